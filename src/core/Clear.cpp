@@ -1,0 +1,33 @@
+#include "Clear.h"
+
+#include "WindowOps.h"
+#include "flow/GameEnd.h"
+#include "modPublic.h"
+#include "progression/NextStage.h"
+
+namespace zentile {
+
+using namespace modPublic;
+
+void IsUniform(int16_t s)
+{
+    int i = 0;
+    while (i <= CellCount - 1 && Cells[i].State == s)
+        ++i;
+    ClearFlag = i > CellCount - 1;
+}
+
+void CheckClear(WindowOps& w)
+{
+    for (int16_t s = 0; s < ColorCount; ++s) {
+        IsUniform(s);
+        if (ClearFlag) {
+            w.ShowMessage("ステージクリア");
+            GameEnd(w);
+            NextStage(w);
+            return;
+        }
+    }
+}
+
+} // namespace zentile

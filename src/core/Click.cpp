@@ -1,0 +1,20 @@
+#include "Click.h"
+
+#include "Clear.h"
+#include "Move.h"
+#include "Paint.h"
+#include "WindowOps.h"
+#include "modPublic.h"
+
+namespace zentile {
+
+void cmdButton_Click(WindowOps& w, int16_t k)
+{
+    CountTurn();
+    w.SetStatusText(2, TurnText(modPublic::TurnCount));
+    StepCells(k);
+    PaintCells(w);
+    CheckClear(w);
+}
+
+} // namespace zentile

@@ -1,0 +1,40 @@
+#include "GameEnd.h"
+
+#include "WindowOps.h"
+#include "modPublic.h"
+
+namespace zentile {
+
+using namespace modPublic;
+
+void GameEnd(WindowOps& w)
+{
+    w.SetVisible(Screen::fraTitle, true);
+    w.SetVisible(Screen::picField, false);
+    w.SetCellButtonVisible(0, false);
+    w.SetMenuEnabled(Menu::mnuStart, true);
+    w.SetMenuEnabled(Menu::mnuStop, false);
+    ClearFlag = false;
+
+    // Destroy the buttons that exist, which is not always CellCount - 1: a
+    // stage that failed to load built none, and a password may have replaced
+    // CellCount before the running board is torn down.
+    const int16_t lastButton = static_cast<int16_t>(w.CellButtonCount() - 1);
+    for (int16_t i = 1; i <= lastButton; ++i) {
+        w.SetCellButtonVisible(i, false);
+        w.DestroyCellButton(i);
+    }
+    for (int16_t j = 0; j <= CellCount - 1; ++j) {
+        Cells[j].State = 0;
+        Cells[j].Edge.clear();
+    }
+    w.SetStatusText(1, "");
+    w.SetStatusText(2, "");
+}
+
+void mnuStop_Click(WindowOps& w)
+{
+    GameEnd(w);
+}
+
+} // namespace zentile

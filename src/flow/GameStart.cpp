@@ -1,0 +1,55 @@
+#include "GameStart.h"
+
+#include "CellLayout.h"
+#include "GameEnd.h"
+#include "WindowOps.h"
+#include "core/EdgeTags.h"
+#include "core/Move.h"
+#include "modPublic.h"
+#include "stages/DataFile.h"
+
+namespace zentile {
+
+using namespace modPublic;
+
+namespace {
+
+void Setup(WindowOps& w, int16_t boardSize)
+{
+    BoardSize = boardSize;
+    CellCount = static_cast<int16_t>(boardSize * boardSize);
+    TurnCount = 1;
+    GameStart(w);
+}
+
+} // namespace
+
+void Setup3x3(WindowOps& w) { Setup(w, 3); }
+void Setup5x5(WindowOps& w) { Setup(w, 5); }
+void Setup7x7(WindowOps& w) { Setup(w, 7); }
+
+bool GameStart(WindowOps& w)
+{
+    w.SetVisible(Screen::fraOpening, false);
+    w.SetTimerRunning(Timer::tmrOpening, false);
+    w.SetVisible(Screen::fraTitle, false);
+    w.SetTimerRunning(Timer::tmrTitle, false);
+    w.ResetAttractCounters();
+    w.SetVisible(Screen::picField, true);
+    w.SetCellButtonVisible(0, true);
+    w.SetMenuEnabled(Menu::mnuStart, false);
+    w.SetMenuEnabled(Menu::mnuStop, true);
+    w.SetStatusText(1, StageId);
+    w.SetStatusText(2, TurnText(TurnCount));
+
+    if (const auto error = LoadStage(StageId)) {
+        w.ShowMessage(DescribeStageError(*error, DataFilePath(), StageId));
+        GameEnd(w);
+        return false;
+    }
+    SetEdgeTags();
+    ArrangeCells(w, CellCount, BoardSize);
+    return true;
+}
+
+} // namespace zentile

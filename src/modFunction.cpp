@@ -1,0 +1,16 @@
+#include "modFunction.h"
+
+namespace zentile::modFunction {
+
+std::optional<uint32_t> CellColor(int16_t state)
+{
+    switch (state) {
+    case 0: return kButtonFace;
+    case 1: return kRed;
+    case 2: return kGreen;
+    case 3: return kBlue;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace zentile::modFunction

@@ -1,0 +1,144 @@
+#include "CellField.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "modFunction.h"
+
+namespace zentile {
+
+namespace {
+
+// Cells in a state without a colour (only a hand-edited data file makes one)
+// show a dark grey that no state uses.
+const QColor kNoColour(64, 64, 64);
+
+const char* const kColourNames[] = {"灰色", "赤", "緑", "青", "範囲外"};
+
+} // namespace
+
+CellField::CellField(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName("picField");
+    shownKey_.fill(kUnpainted);
+    // Fusion draws a push button with its palette's button colour; native
+    // styles may ignore it, and style sheets re-polish on every change.
+    cellStyle_ = QStyleFactory::create("Fusion");
+    cellStyle_->setParent(this);
+    RebuildPalettes();
+
+    auto* cell0 = new QPushButton(this);
+    cell0->setObjectName("cmdButton0");
+    cell0->setStyle(cellStyle_);
+    cell0->setGeometry(0, 0, kCellSize, kCellSize);
+    cell0->setPalette(QPalette(QColor(255, 0, 0)));   // replaced by the first paint
+    cell0->hide();
+    WireButton(cell0, 0);
+    buttons_[0] = cell0;
+    count_ = 1;
+}
+
+QPushButton* CellField::Button(int16_t index) const
+{
+    return index >= 0 && index < count_ ? buttons_[index] : nullptr;
+}
+
+void CellField::CreateButton(int16_t index)
+{
+    if (index < 1 || index >= kMaxButtons || buttons_[index])
+        return;
+    const QPushButton* cell0 = buttons_[0];
+    auto* button = new QPushButton(this);
+    button->setObjectName(QStringLiteral("cmdButton%1").arg(index));
+    button->setStyle(cellStyle_);
+    button->resize(cell0->size());
+    button->setText(cell0->text());
+    button->setPalette(cell0->palette());
+    button->hide();
+    WireButton(button, index);
+    buttons_[index] = button;
+    shownKey_[index] = kUnpainted;
+    count_ = std::max<int16_t>(count_, static_cast<int16_t>(index + 1));
+}
+
+void CellField::DestroyButton(int16_t index)
+{
+    if (index < 1 || index >= kMaxButtons || !buttons_[index])
+        return;
+    QPushButton* button = buttons_[index];
+    buttons_[index] = nullptr;
+    shownKey_[index] = kUnpainted;
+    button->disconnect(this);
+    button->hide();
+    button->deleteLater();
+    while (count_ > 1 && !buttons_[count_ - 1])
+        --count_;
+}
+
+void CellField::SetColour(int16_t index, std::optional<uint32_t> colour)
+{
+    int key = kNoColour;
+    if (colour == modFunction::kButtonFace)
+        key = kFace;
+    else if (colour == modFunction::kRed)
+        key = kRed;
+    else if (colour == modFunction::kGreen)
+        key = kGreen;
+    else if (colour == modFunction::kBlue)
+        key = kBlue;
+    // Setting the colour a button already shows would only cost a repaint.
+    if (shownKey_[index] != key)
+        ApplyColour(index, key);
+}
+
+void CellField::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        // State 0 follows the system's button face: pick up a new colour scheme.
+        RebuildPalettes();
+        for (int16_t i = 0; i < count_; ++i) {
+            if (buttons_[i] && shownKey_[i] != kUnpainted)
+                ApplyColour(i, shownKey_[i]);
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
+void CellField::WireButton(QPushButton* button, int16_t index)
+{
+    connect(button, &QPushButton::clicked, this, [this, index] { emit cellClicked(index); });
+}
+
+void CellField::ApplyColour(int16_t index, int key)
+{
+    QPushButton* button = buttons_[index];
+    if (!button)
+        return;
+    button->setPalette(palettes_[key]);
+    shownKey_[index] = key;
+    // Screen readers hear the cell's place and colour; the button has no caption.
+    const QRect place = button->geometry();
+    button->setAccessibleName(QStringLiteral("%1行%2列 %3")
+                                  .arg(place.top() / std::max(1, place.height()) + 1)
+                                  .arg(place.left() / std::max(1, place.width()) + 1)
+                                  .arg(QString::fromUtf8(kColourNames[key])));
+}
+
+void CellField::RebuildPalettes()
+{
+    const QPalette system = QApplication::palette();
+    const QColor colours[kColourKeys] = {
+        system.color(QPalette::Button), QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), kNoColour,
+    };
+    for (int key = 0; key < kColourKeys; ++key) {
+        QPalette palette = system;
+        palette.setColor(QPalette::Button, colours[key]);
+        palettes_[key] = palette;
+    }
+}
+
+} // namespace zentile

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPalette>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class QPushButton;
+class QStyle;
+
+namespace zentile {
+
+// The field picField and its control array of cell buttons cmdButton.
+// Button 0 is the template that lives as long as the field; buttons 1 and up
+// are created as its copies for a board and destroyed when the board ends.
+class CellField : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kMaxButtons = 49;
+    static constexpr int kCellSize = 33;   // pixels per side of a cell button
+
+    explicit CellField(QWidget* parent);
+
+    int16_t ButtonCount() const { return count_; }
+    QPushButton* Button(int16_t index) const;
+    void CreateButton(int16_t index);
+    // Safe from inside the button's own click: the widget is hidden at once
+    // and deleted once control is back in the event loop.
+    void DestroyButton(int16_t index);
+    void SetColour(int16_t index, std::optional<uint32_t> colour);
+
+signals:
+    void cellClicked(int16_t index);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    enum ColourKey : int { kFace, kRed, kGreen, kBlue, kNoColour, kColourKeys, kUnpainted = -1 };
+    void WireButton(QPushButton* button, int16_t index);
+    void ApplyColour(int16_t index, int key);
+    void RebuildPalettes();
+
+    std::array<QPushButton*, kMaxButtons> buttons_{};
+    std::array<int, kMaxButtons> shownKey_{};
+    int16_t count_ = 0;
+    QStyle* cellStyle_ = nullptr;
+    std::array<QPalette, kColourKeys> palettes_;
+};
+
+} // namespace zentile

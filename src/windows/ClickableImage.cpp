@@ -1,0 +1,14 @@
+#include "ClickableImage.h"
+
+#include <QMouseEvent>
+
+namespace zentile {
+
+void ClickableImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+} // namespace zentile

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <map>
+
+#include "WindowOps.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QTimer;
+
+namespace zentile {
+
+class CellField;
+class ClickableImage;
+
+// The main window: title screen, opening slideshow, the board, the menus and
+// the status bar. It owns every widget and realises the window operations
+// that the game procedures call; its event handlers hand over to them.
+class frmMain : public QMainWindow, public WindowOps {
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 231;
+    static constexpr int kClientHeight = 249;   // below the menu bar, status bar included
+    static constexpr int kStatusBarHeight = 17;
+
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // WindowOps
+    void SetVisible(Screen screen, bool visible) override;
+    void SetTimerRunning(Timer timer, bool running) override;
+    void ResetAttractCounters() override;
+    void SetMenuEnabled(Menu item, bool enabled) override;
+    bool IsMenuEnabled(Menu item) const override;
+    void SetStatusText(int panel, const std::string& text) override;
+    int16_t CellButtonCount() const override;
+    void CreateCellButton(int16_t index) override;
+    void DestroyCellButton(int16_t index) override;
+    void SetCellButtonVisible(int16_t index, bool visible) override;
+    Rect CellButtonGeometry(int16_t index) const override;
+    void MoveCellButton(int16_t index, int left, int top) override;
+    void SetCellColour(int16_t index, std::optional<uint32_t> colour) override;
+    void SetFieldSize(int width, int height) override;
+    void ShowMessage(const std::string& text) override;
+    std::string AskText(const std::string& prompt, const std::string& title) override;
+
+    // Read access for tests and tools.
+    QAction* MenuAction(Menu item) const { return menuItems_.at(item); }
+    QAction* VersionAction() const { return mnuVer_; }
+    QWidget* ScreenWidget(Screen screen) const;
+    QTimer* TimerObject(Timer timer) const;
+    QLabel* StatusPanel(int panel) const;
+    CellField* Field() const { return picField_; }
+    ClickableImage* OpeningImage() const { return imgOpening_; }
+    int16_t TitleTick() const { return titleTick_; }
+    int16_t OpeningFrame() const { return openingFrame_; }
+
+    // Attract-loop handlers, public so that tests can step the loop without waiting.
+    void tmrTitle_Timer();
+    void tmrOpening_Timer();
+    void imgOpening_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateScreens(QWidget* client);
+    void CreateMenus();
+    void CreateStatusBar();
+    void Form_Load();
+    void mnuVer_Click();
+
+    QFrame* fraTitle_ = nullptr;
+    QFrame* fraOpening_ = nullptr;
+    ClickableImage* imgOpening_ = nullptr;
+    CellField* picField_ = nullptr;
+    QTimer* tmrTitle_ = nullptr;
+    QTimer* tmrOpening_ = nullptr;
+    std::array<QLabel*, 2> panels_{};
+    std::map<Menu, QAction*> menuItems_;
+    QAction* mnuVer_ = nullptr;
+
+    int16_t openingFrame_ = 0;
+    int16_t titleTick_ = 0;
+    bool placed_ = false;
+};
+
+} // namespace zentile

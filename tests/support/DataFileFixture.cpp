@@ -1,0 +1,48 @@
+#include "DataFileFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace zentile::test {
+
+QString DataFileOnDisk()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath("Zentile.dat");
+}
+
+void WriteDataFile(const QByteArray& content)
+{
+    RemoveDataFile();
+    QFile file(DataFileOnDisk());
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(DataFileOnDisk()));
+}
+
+void UseShippedDataFile()
+{
+    QFile shipped(QStringLiteral(ZENTILE_SHIPPED_DATA_FILE));
+    if (!shipped.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", ZENTILE_SHIPPED_DATA_FILE);
+    WriteDataFile(shipped.readAll());
+}
+
+void RemoveDataFile()
+{
+    const QString path = DataFileOnDisk();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    if (QFileInfo(path).isDir())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
+QByteArray DataLines(std::initializer_list<const char*> lines)
+{
+    QByteArray text;
+    for (const char* line : lines)
+        text += QByteArray(line) + "\r\n";
+    return text;
+}
+
+} // namespace zentile::test

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace zentile::test {
+
+// Writes the given bytes as Zentile.dat beside the running test program,
+// where the game looks for it.
+void WriteDataFile(const QByteArray& content);
+// Puts the shipped stage file beside the test program.
+void UseShippedDataFile();
+void RemoveDataFile();
+QString DataFileOnDisk();
+
+// Builds a data file from lines joined with CR LF, with a final line end.
+QByteArray DataLines(std::initializer_list<const char*> lines);
+
+} // namespace zentile::test

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <deque>
+#include <optional>
+
+namespace zentile::test {
+
+// Answers the modal boxes that open while it lives, so that a test never
+// hangs on one: a message box is closed with OK and its text recorded; an
+// input box gets the next queued reply (or is cancelled when none or a
+// cancel is queued) and its prompt and title are recorded.
+class ModalAnswerer : public QObject {
+public:
+    ModalAnswerer();
+
+    void QueueInput(const QString& text) { replies_.push_back(text); }
+    void QueueCancel() { replies_.push_back(std::nullopt); }
+
+    QStringList messages;      // texts of the message boxes, in order
+    QStringList messageTitles; // their window titles
+    QStringList prompts;       // prompts of the input boxes, in order
+    QStringList promptTitles;
+
+private:
+    void AnswerActiveModal();
+
+    QTimer poll_;
+    std::deque<std::optional<QString>> replies_;
+};
+
+} // namespace zentile::test
