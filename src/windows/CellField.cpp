@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleFactory>
 
+#include "CellButtonStyle.h"
 #include "modFunction.h"
 
 namespace zentile {
@@ -14,7 +14,7 @@ namespace {
 
 // Cells in a state without a colour (only a hand-edited data file makes one)
 // show a dark grey that no state uses.
-const QColor kNoColour(64, 64, 64);
+const QColor kStrayStateColour(64, 64, 64);
 
 const char* const kColourNames[] = {"灰色", "赤", "緑", "青", "範囲外"};
 
@@ -25,9 +25,9 @@ CellField::CellField(QWidget* parent)
 {
     setObjectName("picField");
     shownKey_.fill(kUnpainted);
-    // Fusion draws a push button with its palette's button colour; native
-    // styles may ignore it, and style sheets re-polish on every change.
-    cellStyle_ = QStyleFactory::create("Fusion");
+    // A palette per colour, swapped in as a state changes: cheaper than
+    // style sheets, which re-polish the button on every change.
+    cellStyle_ = new CellButtonStyle;
     cellStyle_->setParent(this);
     RebuildPalettes();
 
@@ -132,7 +132,7 @@ void CellField::RebuildPalettes()
 {
     const QPalette system = QApplication::palette();
     const QColor colours[kColourKeys] = {
-        system.color(QPalette::Button), QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), kNoColour,
+        system.color(QPalette::Button), QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), kStrayStateColour,
     };
     for (int key = 0; key < kColourKeys; ++key) {
         QPalette palette = system;

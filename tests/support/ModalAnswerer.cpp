@@ -19,10 +19,14 @@ void ModalAnswerer::AnswerActiveModal()
     if (!modal || !modal->isVisible())
         return;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        if (onModal)
+            onModal(box->text());
         messages << box->text();
         messageTitles << box->windowTitle();
         box->accept();
     } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+        if (onModal)
+            onModal(input->labelText());
         prompts << input->labelText();
         promptTitles << input->windowTitle();
         std::optional<QString> reply;

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace zentile::test {
@@ -24,6 +25,9 @@ public:
     QStringList messageTitles; // their window titles
     QStringList prompts;       // prompts of the input boxes, in order
     QStringList promptTitles;
+    // Runs as each box is found, before it is answered: the moment to look at
+    // what the window shows behind the box.
+    std::function<void(const QString& text)> onModal;
 
 private:
     void AnswerActiveModal();
