@@ -1,10 +1,363 @@
+// Progression through the real main window: the password table, moving on
+// after a clear, unlocking modes and the password box.
 #include <QtTest>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTimer>
+
+#include "DataFileFixture.h"
+#include "ModalAnswerer.h"
+#include "WindowDriver.h"
+#include "flow/ModeSelection.h"
+#include "modPublic.h"
+#include "progression/PassTable.h"
+#include "windows/CellField.h"
+#include "windows/frmMain.h"
+
+using namespace zentile;
+using namespace zentile::test;
+using namespace zentile::modPublic;
+
+namespace {
+
+const QList<Menu> kColourItems{Menu::mnu3_3_3c, Menu::mnu3_3_4c, Menu::mnu5_5_3c,
+                               Menu::mnu5_5_4c, Menu::mnu7_7_3c, Menu::mnu7_7_4c};
+const QStringList kColourItemNames{"3x3 3c", "3x3 4c", "5x5 3c", "5x5 4c", "7x7 3c", "7x7 4c"};
+
+// The 3- and 4-colour items that are enabled, by name.
+QStringList EnabledColourItems(const frmMain& w)
+{
+    QStringList names;
+    for (int i = 0; i < kColourItems.size(); ++i)
+        if (w.IsMenuEnabled(kColourItems[i]))
+            names << kColourItemNames[i];
+    return names;
+}
+
+QString Pw(int size, int colour, int stage)
+{
+    return "パスワード　＞＞　" + QString::fromLatin1(PassTable(size, colour, stage).data(), 4);
+}
+
+// Starts a stage as the password box does, without touching the menu.
+void StartStage(frmMain& w, const char* stageId)
+{
+    ColorCount = static_cast<int16_t>(stageId[2] - '0');
+    StageId = stageId;
+    SetupBoard(w, static_cast<int16_t>(stageId[1] - '0'));
+}
+
+// Arranges the board so that a click on its centre makes every cell 0.
+void OneClickFromClear(int& centre)
+{
+    centre = CellCount / 2;
+    for (int i = 0; i < CellCount; ++i)
+        Cells[i].State = 0;
+    for (int i : {centre, centre - 1, centre + 1, centre - BoardSize, centre + BoardSize})
+        Cells[i].State = static_cast<int16_t>(ColorCount - 1);
+}
+
+} // namespace
 
 class tst_progression : public QObject {
     Q_OBJECT
 private slots:
-    void placeholder() { QVERIFY(true); }
+    void init();
+    void cleanup();
+
+    void passwordTableHasItsForm();
+    void clearMovesOn_data();
+    void clearMovesOn();
+    void passwordBox_data();
+    void passwordBox();
+    void clearBoardCode();
+    void masterCodeLeavesARunningGameAlone();
+    void stagePasswordEndsTheRunningGameFirst_data();
+    void stagePasswordEndsTheRunningGameFirst();
+
+private:
+    std::unique_ptr<frmMain> w;
+    std::unique_ptr<ModalAnswerer> answerer;
 };
+
+void tst_progression::init()
+{
+    UseShippedDataFile();
+    answerer = std::make_unique<ModalAnswerer>();
+    w = OpenMainWindow();
+}
+
+void tst_progression::cleanup()
+{
+    w.reset();
+    answerer.reset();
+    FlushDeletions();
+}
+
+void tst_progression::passwordTableHasItsForm()
+{
+    const QRegularExpression fourLetters("^[a-z]{4}$");
+    QSet<QString> seen;
+    int empty = 0;
+    for (int s = 0; s <= 4; ++s) {
+        for (int c = 0; c <= 4; ++c) {
+            for (int n = 0; n <= 10; ++n) {
+                const QString pw = QString::fromLatin1(PassTable(s, c, n).data(), int(PassTable(s, c, n).size()));
+                const bool inTable = s >= 1 && s <= 3 && c >= 1 && c <= 3 && n >= 1 && n <= 9;
+                if (!inTable || (c == 1 && n == 1)) {
+                    QVERIFY2(pw.isEmpty(), qPrintable(QStringLiteral("(%1,%2,%3)").arg(s).arg(c).arg(n)));
+                    empty += inTable;
+                    continue;
+                }
+                QVERIFY2(fourLetters.match(pw).hasMatch(), qPrintable(pw));
+                seen.insert(pw);
+            }
+        }
+    }
+    QCOMPARE(empty, 3);
+    QCOMPARE(seen.size(), 78);
+    seen.insert(QString::fromLatin1(MasterCode.data(), 4));
+    seen.insert(QString::fromLatin1(ClearBoardCode.data(), 4));
+    QCOMPARE(seen.size(), 80);
+    QVERIFY(fourLetters.match(QString::fromLatin1(MasterCode.data(), int(MasterCode.size()))).hasMatch());
+    QVERIFY(fourLetters.match(QString::fromLatin1(ClearBoardCode.data(), int(ClearBoardCode.size()))).hasMatch());
+}
+
+void tst_progression::clearMovesOn_data()
+{
+    QTest::addColumn<QString>("cleared");
+    QTest::addColumn<QString>("stageId");     // StageId afterwards
+    QTest::addColumn<QString>("panel1");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("enabled"); // 3- and 4-colour items afterwards
+    QTest::addColumn<bool>("titleRunning");
+    QTest::addColumn<bool>("boardStands");
+
+    const QString clear = "ステージクリア";
+    const QString master = "ZentileMasterパスワード　＞＞　" + QString::fromLatin1(MasterCode.data(), 4);
+    const QString notice = "このパスワードを作者にメールでお送り頂ければＺＴマスターとして認定されます。";
+    QTest::newRow("S321: next stage") << "S321" << "S322" << "S322" << QStringList{clear, Pw(1, 1, 2)}
+                                      << QStringList{} << false << true;
+    QTest::newRow("S538: last stage but one") << "S538" << "S539" << "S539" << QStringList{clear, Pw(2, 2, 9)}
+                                              << QStringList{} << false << true;
+    QTest::newRow("S732") << "S732" << "S733" << "S733" << QStringList{clear, Pw(3, 2, 3)} << QStringList{}
+                          << false << true;
+    QTest::newRow("S329: 2-colour set finished")
+        << "S329" << "S3210" << "10" << QStringList{clear, Pw(1, 2, 1), "GAME CLEAR"} << QStringList{"3x3 3c"}
+        << true << false;
+    QTest::newRow("S739: 3-colour set finished")
+        << "S739" << "S7310" << "10" << QStringList{clear, Pw(3, 3, 1), "GAME CLEAR"} << QStringList{"7x7 4c"}
+        << true << false;
+    QTest::newRow("S541: any 4-colour stage") << "S541" << "S542" << "2" << QStringList{clear, master, notice}
+                                              << kColourItemNames << false << false;
+    QTest::newRow("S749") << "S749" << "S7410" << "10" << QStringList{clear, master, notice} << kColourItemNames
+                          << false << false;
+}
+
+void tst_progression::clearMovesOn()
+{
+    QFETCH(QString, cleared);
+    QFETCH(QString, stageId);
+    QFETCH(QString, panel1);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, enabled);
+    QFETCH(bool, titleRunning);
+    QFETCH(bool, boardStands);
+
+    StartStage(*w, cleared.toLatin1().constData());
+    int centre = 0;
+    OneClickFromClear(centre);
+    // The password of a new stage is shown over that stage's board.
+    int buttonsBehindPassword = -1;
+    answerer->onModal = [&](const QString& text) {
+        if (text.startsWith("パスワード"))
+            buttonsBehindPassword = w->CellButtonCount();
+    };
+    ClickCell(*w, centre);
+
+    QCOMPARE(answerer->messages, messages);
+    for (const QString& title : answerer->messageTitles)
+        QCOMPARE(title, QString("Zentile"));
+    QCOMPARE(QString::fromStdString(StageId), stageId);
+    QCOMPARE(StatusText(*w, 1), panel1);
+    QCOMPARE(TurnCount, int16_t(1));
+    QCOMPARE(EnabledColourItems(*w), enabled);
+    QCOMPARE(w->TimerObject(Timer::tmrTitle)->isActive(), titleRunning);
+    QVERIFY(!w->TimerObject(Timer::tmrOpening)->isActive());
+    QCOMPARE(w->MenuAction(Menu::mnuStop)->isEnabled(), boardStands);
+    QCOMPARE(w->ScreenWidget(Screen::picField)->isVisible(), boardStands);
+    QCOMPARE(w->ScreenWidget(Screen::fraTitle)->isVisible(), !boardStands);
+    if (boardStands) {
+        QCOMPARE(int(w->CellButtonCount()), int(CellCount));
+        QCOMPARE(buttonsBehindPassword, int(CellCount));
+        QCOMPARE(StatusText(*w, 2), QString("1ターン"));
+    } else {
+        QCOMPARE(w->CellButtonCount(), int16_t(1));
+        QCOMPARE(StatusText(*w, 2), QString());
+    }
+}
+
+void tst_progression::passwordBox_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stageId");     // the stage started, "" for none
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QStringList>("messages");
+
+    const QString p524 = QString::fromLatin1(PassTable(2, 1, 4).data(), 4);
+    const QString p547 = QString::fromLatin1(PassTable(2, 3, 7).data(), 4);
+    const QString p733 = QString::fromLatin1(PassTable(3, 2, 3).data(), 4);
+    const QString p341 = QString::fromLatin1(PassTable(1, 3, 1).data(), 4);
+    QTest::newRow("2-colour password") << false << p524 << "S524" << QStringList{} << QStringList{};
+    QTest::newRow("3-colour password") << false << p733 << "S733" << QStringList{"7x7 3c"} << QStringList{};
+    QTest::newRow("4-colour password opens both items of its size")
+        << false << p547 << "S547" << QStringList{"5x5 3c", "5x5 4c"} << QStringList{};
+    QTest::newRow("4-colour stage 1") << false << p341 << "S341" << QStringList{"3x3 3c", "3x3 4c"} << QStringList{};
+    QTest::newRow("capitals") << false << p524.toUpper() << "" << QStringList{} << QStringList{};
+    QTest::newRow("leading blank") << false << " " + p524 << "" << QStringList{} << QStringList{};
+    QTest::newRow("trailing blank") << false << p524 + " " << "" << QStringList{} << QStringList{};
+    QTest::newRow("empty") << false << "" << "" << QStringList{} << QStringList{};
+    QTest::newRow("cancel") << true << "" << "" << QStringList{} << QStringList{};
+    QTest::newRow("unknown word") << false << "abcd" << "" << QStringList{} << QStringList{};
+    QTest::newRow("master code") << false << QString::fromLatin1(MasterCode.data(), 4) << "" << kColourItemNames
+                                 << QStringList{"全てのモードでプレイ出来ます。"};
+    QTest::newRow("clear-board code before any game")
+        << false << QString::fromLatin1(ClearBoardCode.data(), 4) << "" << QStringList{} << QStringList{};
+}
+
+void tst_progression::passwordBox()
+{
+    QFETCH(bool, cancel);
+    QFETCH(QString, typed);
+    QFETCH(QString, stageId);
+    QFETCH(QStringList, enabled);
+    QFETCH(QStringList, messages);
+
+    if (cancel)
+        answerer->QueueCancel();
+    else
+        answerer->QueueInput(typed);
+    w->MenuAction(Menu::mnuPass)->trigger();
+
+    QCOMPARE(answerer->prompts, QStringList{"Please Input Password!!"});
+    QCOMPARE(answerer->promptTitles, QStringList{"Zentile"});
+    QCOMPARE(answerer->messages, messages);
+    QCOMPARE(EnabledColourItems(*w), enabled);
+    if (stageId.isEmpty()) {
+        QCOMPARE(QString::fromStdString(StageId), QString());
+        QCOMPARE(w->CellButtonCount(), int16_t(1));
+        QVERIFY(w->TimerObject(Timer::tmrTitle)->isActive());   // the attract loop goes on
+        return;
+    }
+    const int size = stageId[1].digitValue();
+    QCOMPARE(QString::fromStdString(StageId), stageId);
+    QCOMPARE(int(ColorCount), stageId[2].digitValue());
+    QCOMPARE(int(BoardSize), size);
+    QCOMPARE(int(w->CellButtonCount()), size * size);
+    QCOMPARE(StatusText(*w, 1), stageId);
+    QCOMPARE(StatusText(*w, 2), QString("1ターン"));
+    QVERIFY(!w->TimerObject(Timer::tmrTitle)->isActive());
+}
+
+void tst_progression::clearBoardCode()
+{
+    StartStage(*w, "S531");
+    ClickCell(*w, 12);
+    QCOMPARE(StatusText(*w, 2), QString("2ターン"));
+
+    answerer->QueueInput(QString::fromLatin1(ClearBoardCode.data(), 4));
+    w->MenuAction(Menu::mnuPass)->trigger();
+
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    for (int i = 0; i < 25; ++i) {
+        QCOMPARE(Cells[i].State, int16_t(0));
+        QCOMPARE(ButtonColour(*w, i), face);
+    }
+    QCOMPARE(StatusText(*w, 2), QString("2ターン"));
+    QCOMPARE(TurnCount, int16_t(2));
+    QVERIFY(answerer->messages.isEmpty());
+    QCOMPARE(w->CellButtonCount(), int16_t(25));
+
+    // After the game the code only resets the states; no button is painted.
+    w->MenuAction(Menu::mnuStop)->trigger();
+    answerer->QueueInput(QString::fromLatin1(ClearBoardCode.data(), 4));
+    w->MenuAction(Menu::mnuPass)->trigger();
+    QCOMPARE(w->CellButtonCount(), int16_t(1));
+    QVERIFY(CellButton(*w, 0)->isHidden());
+    QVERIFY(answerer->messages.isEmpty());
+}
+
+void tst_progression::masterCodeLeavesARunningGameAlone()
+{
+    StartStage(*w, "S721");
+    ClickCell(*w, 0);
+    const QString board = BoardText();
+    for (int round = 0; round < 2; ++round) {
+        answerer->QueueInput(QString::fromLatin1(MasterCode.data(), 4));
+        w->MenuAction(Menu::mnuPass)->trigger();
+    }
+    QCOMPARE(answerer->messages, QStringList(2, "全てのモードでプレイ出来ます。"));
+    QCOMPARE(EnabledColourItems(*w), kColourItemNames);
+    QCOMPARE(BoardText(), board);
+    QCOMPARE(StatusText(*w, 2), QString("2ターン"));
+    QCOMPARE(w->CellButtonCount(), int16_t(49));
+    QVERIFY(w->MenuAction(Menu::mnuStop)->isEnabled());
+}
+
+void tst_progression::stagePasswordEndsTheRunningGameFirst_data()
+{
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<int>("stage");
+    QTest::newRow("7x7 running, 3x3 password") << "S741" << 1 << 2 << 5;
+    QTest::newRow("3x3 running, 7x7 password") << "S321" << 3 << 1 << 2;
+    QTest::newRow("same mode, other stage") << "S531" << 2 << 2 << 9;
+}
+
+void tst_progression::stagePasswordEndsTheRunningGameFirst()
+{
+    QFETCH(QString, running);
+    QFETCH(int, size);
+    QFETCH(int, colour);
+    QFETCH(int, stage);
+    const int boardSize = 1 + 2 * size;
+    const QString stageId = QStringLiteral("S%1%2%3").arg(boardSize).arg(colour + 1).arg(stage);
+    WriteDataFile(DataLines({"S741", "1#1#1#1#1#1#1", "2#2#2#2#2#2#2", "3#3#3#3#3#3#3", "1#1#1#1#1#1#1",
+                             "2#2#2#2#2#2#2", "3#3#3#3#3#3#3", "1#1#1#1#1#1#1", "S321", "1#0#1", "0#1#0", "1#0#1",
+                             "S531", "1#1#1#1#1", "2#2#2#2#2", "1#1#1#1#1", "2#2#2#2#2", "1#1#1#1#1"}));
+    StartStage(*w, running.toLatin1().constData());
+    QList<QPointer<QPushButton>> oldButtons;
+    for (int i = 1; i < w->CellButtonCount(); ++i)
+        oldButtons << CellButton(*w, i);
+
+    answerer->QueueInput(QString::fromLatin1(PassTable(size, colour, stage).data(), 4));
+    w->MenuAction(Menu::mnuPass)->trigger();
+
+    QCOMPARE(QString::fromStdString(StageId), stageId);
+    QCOMPARE(int(w->CellButtonCount()), boardSize * boardSize);
+    FlushDeletions();
+    for (const auto& old : oldButtons)
+        QVERIFY(old.isNull());
+    // The new stage is absent from this file: its board starts from the clean table.
+    for (int i = 0; i < kCellTableSize; ++i) {
+        QCOMPARE(Cells[i].State, int16_t(0));
+        const bool inner = i < boardSize * boardSize && i / boardSize > 0 && i / boardSize < boardSize - 1
+            && i % boardSize > 0 && i % boardSize < boardSize - 1;
+        if (inner || i >= boardSize * boardSize)
+            QCOMPARE(Cells[i].Edge, std::string());
+        else
+            QVERIFY(!Cells[i].Edge.empty());
+    }
+    QCOMPARE(w->Field()->size(), QSize(33 * boardSize, 33 * boardSize));
+    QCOMPARE(StatusText(*w, 1), stageId);
+    QVERIFY(w->MenuAction(Menu::mnuStop)->isEnabled());
+}
 
 QTEST_MAIN(tst_progression)
 #include "tst_progression.moc"
