@@ -1,8 +1,10 @@
-// Timings of a click on the real main window (offscreen platform): the move,
-// the repaint of every cell and the clear test, and the way cells are coloured.
+// Timings of the real main window on the offscreen platform: a click (the
+// move, the repaint of every cell and the clear test) and the way cells are
+// coloured, a game start and a game end, the stage reader, the window itself.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QWindow>
 
@@ -10,6 +12,8 @@
 #include "flow/GameEnd.h"
 #include "flow/ModeSelection.h"
 #include "modPublic.h"
+#include "stages/DataFile.h"
+#include "stages/StageReader.h"
 #include "windows/CellField.h"
 #include "windows/frmMain.h"
 
@@ -17,16 +21,40 @@ using namespace zentile;
 
 namespace {
 
-// A 7x7, 4-colour game whose board no single press of cell 24, once to
-// three times over, makes uniform, so that clicks on it never clear.
-std::unique_ptr<frmMain> OpenBusyBoard()
+constexpr const Mode& kMode7x7x4 = kModes[8];
+
+std::unique_ptr<frmMain> OpenTitleScreen()
 {
     modPublic::ResetToProgramStart();
     auto window = std::make_unique<frmMain>();
     window->show();
     while (!window->windowHandle()->isExposed())
         QCoreApplication::processEvents();
-    ChooseMode(*window, kModes[8]);
+    return window;
+}
+
+// What GameEnd leaves for the event loop: the deletion of the cell buttons.
+void FlushDeletions()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What the event loop does between two handlers: every posted event (layout,
+// repaint requests), then the deferred deletions. Without it the queue of
+// posted events grows over the iterations, and so does the cost of every
+// object deleted, since Qt searches that queue for the object's own events.
+void RunPostedEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    FlushDeletions();
+}
+
+// A 7x7, 4-colour game whose board no single press of cell 24, once to
+// three times over, makes uniform, so that clicks on it never clear.
+std::unique_ptr<frmMain> OpenBusyBoard()
+{
+    auto window = OpenTitleScreen();
+    ChooseMode(*window, kMode7x7x4);
     for (int i = 0; i < 49; ++i)
         modPublic::Cells[i].State = static_cast<int16_t>((i * 5 + i / 7) % 4);
     return window;
@@ -70,11 +98,119 @@ void BM_StyleSheetRecolour49(benchmark::State& state)
 }
 BENCHMARK(BM_StyleSheetRecolour49)->Unit(benchmark::kMicrosecond);
 
+// The 7x7 mode item: read the data file, tag the border, create, place and
+// paint 48 buttons. The board of the round before is torn down untimed.
+void BM_GameStart7x7(benchmark::State& state)
+{
+    auto window = OpenTitleScreen();
+    for (auto _ : state) {
+        ChooseMode(*window, kMode7x7x4);
+        state.PauseTiming();
+        mnuStop_Click(*window);
+        RunPostedEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GameStart7x7)->Unit(benchmark::kMicrosecond);
+
+// The same and the first frame of the new board.
+void BM_GameStart7x7AndRepaint(benchmark::State& state)
+{
+    auto window = OpenTitleScreen();
+    for (auto _ : state) {
+        ChooseMode(*window, kMode7x7x4);
+        window->repaint();
+        state.PauseTiming();
+        mnuStop_Click(*window);
+        RunPostedEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GameStart7x7AndRepaint)->Unit(benchmark::kMicrosecond);
+
+// "中止" on a 7x7 board: hide it, destroy 48 buttons (their deletion
+// included), clear the cells and the status bar, and show the title screen.
+void BM_GameEnd7x7(benchmark::State& state)
+{
+    auto window = OpenTitleScreen();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ChooseMode(*window, kMode7x7x4);
+        RunPostedEvents();
+        state.ResumeTiming();
+        mnuStop_Click(*window);
+        FlushDeletions();
+    }
+}
+BENCHMARK(BM_GameEnd7x7)->Unit(benchmark::kMicrosecond);
+
+void BM_GameEnd7x7AndRepaint(benchmark::State& state)
+{
+    auto window = OpenTitleScreen();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ChooseMode(*window, kMode7x7x4);
+        RunPostedEvents();
+        window->repaint();
+        state.ResumeTiming();
+        mnuStop_Click(*window);
+        FlushDeletions();
+        window->repaint();
+    }
+}
+BENCHMARK(BM_GameEnd7x7AndRepaint)->Unit(benchmark::kMicrosecond);
+
+// The stage reader on the shipped data file, already in memory, for the
+// first stage and for the last one, which is read after every other record.
+void BM_ReadStage(benchmark::State& state, const char* stageId, int boardSize)
+{
+    QFile file(QString::fromStdString(DataFilePath().string()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("Zentile.dat is not beside the benchmark");
+        return;
+    }
+    const std::string text = file.readAll().toStdString();
+    for (auto _ : state) {
+        StageReadResult result = ReadStage(text, stageId, boardSize);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK_CAPTURE(BM_ReadStage, S321, "S321", 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadStage, S749, "S749", 7)->Unit(benchmark::kMicrosecond);
+
+// LoadStage as a game start calls it: the file read from disk, then parsed.
+void BM_LoadStage7x7(benchmark::State& state)
+{
+    modPublic::ResetToProgramStart();
+    modPublic::BoardSize = 7;
+    for (auto _ : state) {
+        auto error = LoadStage("S749");
+        benchmark::DoNotOptimize(error);
+    }
+}
+BENCHMARK(BM_LoadStage7x7)->Unit(benchmark::kMicrosecond);
+
+// The main window built, shown with its first frame, and closed: the part of
+// start-up that the game adds to a bare QApplication.
+void BM_MainWindowOpenAndClose(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto window = OpenTitleScreen();
+        window->repaint();
+    }
+}
+BENCHMARK(BM_MainWindowOpenAndClose)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform warns at every fixed-size window it shows.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (!message.contains("propagateSizeHints"))
+            fprintf(stderr, "%s\n", qPrintable(message));
+    });
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
