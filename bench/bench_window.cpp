@@ -1,6 +1,6 @@
 // Timings of the real main window on the offscreen platform: a click (the
 // move, the repaint of every cell and the clear test) and the way cells are
-// coloured, a game start and a game end, the stage reader, the window itself.
+// coloured, a game start and a game end, and the stage reader.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -189,17 +189,6 @@ void BM_LoadStage7x7(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadStage7x7)->Unit(benchmark::kMicrosecond);
-
-// The main window built, shown with its first frame, and closed: the part of
-// start-up that the game adds to a bare QApplication.
-void BM_MainWindowOpenAndClose(benchmark::State& state)
-{
-    for (auto _ : state) {
-        auto window = OpenTitleScreen();
-        window->repaint();
-    }
-}
-BENCHMARK(BM_MainWindowOpenAndClose)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

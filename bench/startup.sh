@@ -6,7 +6,8 @@
 #
 #   bash bench/startup.sh [RUNS]     (RUNS per program, default 7)
 #
-# BUILD_DIR (default build-bench) is configured and built first; KEEP=DIR
+# BUILD_DIR (default build-bench) is configured (Release) and built first,
+# unless BUILD=0 says to take the programs already built there. KEEP=DIR
 # keeps the raw figures there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,8 +15,10 @@ cd "$(dirname "$0")/.."
 runs=${1:-7}
 build=${BUILD_DIR:-build-bench}
 bash bench/setup.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZENTILE_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j2 --target Zentile zentile_floor >/dev/null
+if [ "${BUILD:-1}" != 0 ]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZENTILE_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$build" -j2 --target Zentile zentile_floor >/dev/null
+fi
 game=$PWD/$build/Zentile
 floor=$PWD/$build/bench/zentile_floor
 
@@ -95,7 +98,9 @@ idle_cpu() {
         printf "%.3f %d %d %d\n", (y[1] - x[1]) / 1e6, y[2] - x[2], y[3] - x[3], y[4] - x[4] }'
 }
 
-# One run: start, map, 1 s idle, memory, 5 s idle, CPU. Appends a row.
+# One run: start, map, 1 s idle, CPU so far and memory, 5 s idle, CPU.
+# Appends a row. The CPU time of the first second holds the whole start-up,
+# the first frame included, which the window is mapped before.
 run_once() {
     local name=$1 program=$2
     drain_events
@@ -106,17 +111,19 @@ run_once() {
     local startup_ms
     startup_ms=$(awk -v a="$started" -v b="$mapped_at" 'BEGIN { printf "%.2f", (b - a) * 1000 }')
     sleep 1
-    local hwm rss
+    local hwm rss cpu_ms first
+    first=($(cpu_snapshot "$pid"))
+    cpu_ms=$(awk -v ns="${first[0]}" 'BEGIN { printf "%.2f", ns / 1e6 }')
     hwm=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
     rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
     local idle
     idle=$(idle_cpu "$pid" 5)
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    printf '%s\t%s\t%s\t%s\t%s\n' "$name" "$startup_ms" "$hwm" "$rss" "${idle// /$'\t'}" >>"$work/runs.tsv"
+    printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$name" "$startup_ms" "$cpu_ms" "$hwm" "$rss" "${idle// /$'\t'}" >>"$work/runs.tsv"
 }
 
-printf 'program\tstartup_ms\tVmHWM_kB\tVmRSS_kB\tidle_cpu_ms\tidle_ticks\twakeups_main\twakeups_all\n' >"$work/runs.tsv"
+printf 'program\tstartup_ms\tcpu_first_s_ms\tVmHWM_kB\tVmRSS_kB\tidle_cpu_ms\tidle_ticks\twakeups_main\twakeups_all\n' >"$work/runs.tsv"
 echo "Display $DISPLAY; $runs runs each, game and floor alternating (about $((runs * 14)) s)."
 for i in $(seq "$runs"); do
     run_once game "$game"
@@ -142,12 +149,13 @@ row() {
         printf "%-34s %12s %12s %8s\n", l, g, f, r }'
 }
 row "start to window mapped (ms)" 2
-row "peak resident memory VmHWM (kB)" 3
-row "resident memory after 1 s (kB)" 4
-row "CPU over 5 s idle (ms)" 5
-row "CPU ticks over 5 s idle (1/100 s)" 6
-row "wake-ups, main thread, 5 s idle" 7
-row "wake-ups, all threads, 5 s idle" 8
+row "CPU time of the first second (ms)" 3
+row "peak resident memory VmHWM (kB)" 4
+row "resident memory after 1 s (kB)" 5
+row "CPU over 5 s idle (ms)" 6
+row "CPU ticks over 5 s idle (1/100 s)" 7
+row "wake-ups, main thread, 5 s idle" 8
+row "wake-ups, all threads, 5 s idle" 9
 
 # The game alone through its other idle states: the slideshow (one 5 s tick
 # falls in the window) and the still title screen after a game is stopped
