@@ -34,6 +34,8 @@ void MakeBlue(QLabel* label)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, kContactBlue);
     label->setPalette(palette);
+    // On the button-face background the text would otherwise take ButtonText.
+    label->setForegroundRole(QPalette::WindowText);
 }
 
 } // namespace

@@ -210,7 +210,13 @@ void tst_version::textsAndFonts()
     // The contact lines: pure blue placeholder addresses, plain text that nothing can click.
     for (const char* contact : {"Label8", "Label9"}) {
         QLabel* l = label(contact);
-        QCOMPARE(l->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(l->palette().color(l->foregroundRole()), QColor(0, 0, 255));
+        const QImage shot = l->grab().toImage();
+        int blue = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                blue += shot.pixelColor(x, y).blue() > 200 && shot.pixelColor(x, y).red() < 100;
+        QVERIFY2(blue > 20, qPrintable(QString::number(blue)));
         QVERIFY(l->text().contains("example.org"));
         QCOMPARE(l->textFormat(), Qt::PlainText);
         QCOMPARE(l->textInteractionFlags(), Qt::NoTextInteraction);
