@@ -200,6 +200,15 @@ void frmMain::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
 }
 
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    // The version dialog may outlive this window: a hidden window must not
+    // go on waking the program up for its attract loop.
+    tmrTitle_->stop();
+    tmrOpening_->stop();
+    QMainWindow::closeEvent(event);
+}
+
 void frmMain::mnuVer_Click()
 {
     // At most one dialog: choosing the item again brings the open one forward.

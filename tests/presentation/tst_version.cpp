@@ -363,6 +363,9 @@ void tst_version::programEndsWhenLastWindowCloses()
 
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(steps, QStringList({"dialog up after main closed", "loop still running"}));
+    // The closed main window keeps no attract-loop timer running behind the dialog.
+    QVERIFY(!main.TimerObject(Timer::tmrTitle)->isActive());
+    QVERIFY(!main.TimerObject(Timer::tmrOpening)->isActive());
     QTRY_VERIFY(dialog.isNull());
 }
 
