@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-ipafont-gothic fonts-blankenburg
     xvfb xauth
+    xdotool
     libbenchmark-dev
 )
 

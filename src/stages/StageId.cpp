@@ -4,7 +4,11 @@ namespace zentile {
 
 std::string MakeStageId(int boardSize, int colours, int stage)
 {
-    return "S" + std::to_string(boardSize) + std::to_string(colours) + std::to_string(stage);
+    std::string id = "S";
+    id += std::to_string(boardSize);
+    id += std::to_string(colours);
+    id += std::to_string(stage);
+    return id;
 }
 
 } // namespace zentile

@@ -8,13 +8,14 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 
+#include "Art.h"
 #include "CellField.h"
 #include "ClickableImage.h"
+#include "Fonts.h"
+#include "WindowPlacement.h"
 #include "core/Click.h"
 #include "flow/GameEnd.h"
 #include "flow/ModeSelection.h"
@@ -51,12 +52,6 @@ QLabel* CreateTitleLabel(QWidget* parent, const QString& text, const QRect& plac
     return label;
 }
 
-QFont TitleFont(int pointSize)
-{
-    QFont font(QStringLiteral("Lucida Blackletter"), pointSize, QFont::Bold, true);
-    return font;
-}
-
 } // namespace
 
 frmMain::frmMain(QWidget* parent)
@@ -64,6 +59,7 @@ frmMain::frmMain(QWidget* parent)
 {
     setObjectName("frmMain");
     setWindowTitle("Zentile");
+    setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -111,7 +107,7 @@ void frmMain::CreateScreens(QWidget* client)
     auto* image1 = new QLabel(fraTitle_);
     image1->setObjectName("Image1");
     image1->setGeometry(91, 136, 48, 48);
-    image1->setPixmap(windowIcon().pixmap(48, 48));
+    image1->setPixmap(ProgramPicture());
     auto* tile = CreateTitleLabel(fraTitle_, "T i l e", QRect(15, 72, 193, 33), TitleFont(24), QColor(255, 0, 0));
     tile->setObjectName("lblTitle1");
     auto* zen = CreateTitleLabel(fraTitle_, "Z e n", QRect(8, 8, 217, 65), TitleFont(36), QColor(255, 0, 0));
@@ -199,15 +195,29 @@ void frmMain::showEvent(QShowEvent* event)
     if (!placed_) {
         // First shown centred on the screen.
         placed_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameSize(), screen->availableGeometry())
-                     .topLeft());
+        CentreOnScreen(*this);
     }
     QMainWindow::showEvent(event);
 }
 
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    // The version dialog may outlive this window: a hidden window must not
+    // go on waking the program up for its attract loop.
+    tmrTitle_->stop();
+    tmrOpening_->stop();
+    QMainWindow::closeEvent(event);
+}
+
 void frmMain::mnuVer_Click()
 {
+    // At most one dialog: choosing the item again brings the open one forward.
+    // It gets no owner, so closing the main window leaves it on screen.
+    if (!frmVersion_)
+        frmVersion_ = new frmVersion;
+    frmVersion_->show();
+    frmVersion_->raise();
+    frmVersion_->activateWindow();
 }
 
 // --- Attract loop ---------------------------------------------------------
@@ -223,13 +233,16 @@ void frmMain::tmrTitle_Timer()
     SetVisible(Screen::fraTitle, false);
     SetTimerRunning(Timer::tmrTitle, false);
     titleTick_ = 0;
+    // Decode the first picture during the empty opening screen, not at its tick.
+    imgImage_.Prepare(openingFrame_);
 }
 
 void frmMain::tmrOpening_Timer()
 {
     if (openingFrame_ < 7) {
-        imgOpening_->ShowPicture(QPixmap(QStringLiteral(":/art/opening%1.jpg").arg(openingFrame_)));
+        imgOpening_->ShowPicture(imgImage_.Picture(openingFrame_));
         ++openingFrame_;
+        imgImage_.Prepare(openingFrame_);   // ready for the next tick
         return;
     }
     SetTimerRunning(Timer::tmrOpening, false);

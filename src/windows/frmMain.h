@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <map>
 
+#include "OpeningPictures.h"
+#include "frmVersion.h"
 #include "WindowOps.h"
 
 class QAction;
@@ -58,6 +61,9 @@ public:
     ClickableImage* OpeningImage() const { return imgOpening_; }
     int16_t TitleTick() const { return titleTick_; }
     int16_t OpeningFrame() const { return openingFrame_; }
+    const OpeningPictures& OpeningImages() const { return imgImage_; }
+    // The open version dialog, or null.
+    frmVersion* VersionDialog() const { return frmVersion_; }
 
     // Attract-loop handlers, public so that tests can step the loop without waiting.
     void tmrTitle_Timer();
@@ -66,6 +72,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateScreens(QWidget* client);
@@ -77,12 +84,15 @@ private:
     QFrame* fraTitle_ = nullptr;
     QFrame* fraOpening_ = nullptr;
     ClickableImage* imgOpening_ = nullptr;
+    OpeningPictures imgImage_;
     CellField* picField_ = nullptr;
     QTimer* tmrTitle_ = nullptr;
     QTimer* tmrOpening_ = nullptr;
     std::array<QLabel*, 2> panels_{};
     std::map<Menu, QAction*> menuItems_;
     QAction* mnuVer_ = nullptr;
+    // Not owned: the dialog has no owner window and deletes itself when closed.
+    QPointer<frmVersion> frmVersion_;
 
     int16_t openingFrame_ = 0;
     int16_t titleTick_ = 0;

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "Art.h"
 #include "frmMain.h"
 
 int main(int argc, char* argv[])
@@ -7,6 +8,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zentile");
     QApplication::setApplicationDisplayName("Zentile");
+    QApplication::setWindowIcon(zentile::ProgramIcon());
 
     zentile::frmMain window;
     window.show();

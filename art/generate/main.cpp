@@ -1,0 +1,48 @@
+// Draws the program icon and the seven opening pictures of the attract loop
+// into the folder given on the command line (normally art/ of the source tree).
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include "IcoFile.h"
+#include "OpeningPictures.h"
+#include "ProgramIcon.h"
+#include "TextFont.h"
+
+int main(int argc, char* argv[])
+{
+    // Drawing needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+
+    const QStringList args = QGuiApplication::arguments();
+    if (args.size() != 2) {
+        err << "usage: zentile_artgen OUTPUT_FOLDER\n";
+        return 2;
+    }
+    const QDir out(args.at(1));
+    if (!QDir().mkpath(out.path())) {
+        err << "cannot create " << out.path() << "\n";
+        return 1;
+    }
+    if (!artgen::CheckTextFont()) {
+        err << "IPA P Gothic is not installed (Debian package fonts-ipafont-gothic)\n";
+        return 1;
+    }
+
+    bool ok = true;
+    const QImage icon = artgen::ProgramIcon();
+    ok &= icon.save(out.filePath("zentile.png"), "PNG");
+    ok &= artgen::WriteIco16(icon, out.filePath("zentile.ico"));
+    for (int i = 0; i < artgen::kOpeningPictureCount; ++i)
+        ok &= artgen::OpeningPicture(i).save(out.filePath(QStringLiteral("opening%1.jpg").arg(i)), "JPG", 92);
+
+    if (!ok) {
+        err << "writing the pictures into " << out.path() << " failed\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,23 @@
+#include "OpeningPictures.h"
+
+namespace zentile {
+
+const QPixmap& OpeningPictures::Picture(int index)
+{
+    Prepare(index);
+    return pictures_.at(index);
+}
+
+void OpeningPictures::Prepare(int index)
+{
+    if (index < 0 || index >= kOpeningPictureCount || !pictures_[index].isNull())
+        return;
+    pictures_[index] = QPixmap(OpeningPicturePath(index));
+}
+
+bool OpeningPictures::IsDecoded(int index) const
+{
+    return index >= 0 && index < kOpeningPictureCount && !pictures_[index].isNull();
+}
+
+} // namespace zentile

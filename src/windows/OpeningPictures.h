@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPixmap>
+
+#include <array>
+
+#include "Art.h"
+
+namespace zentile {
+
+// imgImage(0) to imgImage(6): the seven opening pictures. Each is decoded the
+// first time it is needed and then kept, so start-up reads none of them.
+class OpeningPictures {
+public:
+    // The picture with the given index, decoding it now if it was not prepared.
+    const QPixmap& Picture(int index);
+    // Decodes a picture ahead of its showing; an index out of range is ignored.
+    void Prepare(int index);
+    bool IsDecoded(int index) const;
+
+private:
+    std::array<QPixmap, kOpeningPictureCount> pictures_;
+};
+
+} // namespace zentile

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace zentile {
+
+// Moves a top-level window, frame included, to the centre of the screen's
+// available area.
+void CentreOnScreen(QWidget& window);
+
+} // namespace zentile

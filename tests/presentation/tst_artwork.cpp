@@ -1,0 +1,302 @@
+// The program icon, the opening pictures, the fonts of the windows, and the
+// generator that draws the art.
+
+#include <QtTest>
+
+#include <QApplication>
+#include <QGlyphRun>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextLayout>
+
+#include "windows/Art.h"
+#include "windows/frmMain.h"
+#include "windows/frmVersion.h"
+
+using namespace zentile;
+
+namespace {
+
+using Probes = QList<QPair<QPoint, QColor>>;
+
+const QColor kLavender(192, 192, 255);
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kCellGrey(212, 208, 200);
+
+QString ArtFile(const char* name)
+{
+    return QStringLiteral(ZENTILE_ART_DIR "/") + name;
+}
+
+bool Near(const QColor& a, const QColor& b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+        && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+bool IsGrey(const QColor& c)
+{
+    return c.red() == c.green() && c.green() == c.blue() && c.red() > 100 && c.red() < 240;
+}
+
+QImage Plain(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Lays the text out in the font and reports the characters that came out as
+// the missing-glyph box (glyph 0) of whatever font was picked for them.
+QString MissingGlyphs(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    QString missing;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        if (run.glyphIndexes().contains(0))
+            missing += run.rawFont().familyName() + " ";
+    }
+    return missing;
+}
+
+} // namespace
+
+class tst_artwork : public QObject {
+    Q_OBJECT
+private slots:
+    void programIcon_data();
+    void programIcon();
+    void iconFileHasFourBitsPerPixel();
+    void iconShownOnBothWindows();
+    void openingPictures_data();
+    void openingPictures();
+    void generatorDrawsTheCommittedArt();
+    void titleFonts_data();
+    void titleFonts();
+    void japaneseTextHasGlyphs();
+};
+
+void tst_artwork::programIcon_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("built-in picture") << ":/art/zentile.png";
+    QTest::newRow("PNG file") << ArtFile("zentile.png");
+    QTest::newRow("ICO file") << ArtFile("zentile.ico");
+}
+
+void tst_artwork::programIcon()
+{
+    QFETCH(QString, path);
+    ProgramPicture();   // makes the built-in pictures available
+    const QImage icon(path);
+    QVERIFY2(!icon.isNull(), qPrintable(path));
+    QCOMPARE(icon.size(), QSize(48, 48));
+
+    QSet<QRgb> colours;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x)
+            colours.insert(icon.pixel(x, y));
+    QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+
+    // Black around and between the cells.
+    for (QPoint p : {QPoint(0, 0), QPoint(47, 47), QPoint(0, 47), QPoint(47, 0), QPoint(16, 24), QPoint(24, 31)})
+        QCOMPARE(icon.pixelColor(p), QColor(0, 0, 0));
+
+    // Cell centres: corners and centre grey, top and bottom middle red, left and right middle green.
+    const int centres[3] = {9, 24, 39};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const QColor c = icon.pixelColor(centres[col], centres[row]);
+            const bool middleColumn = col == 1, middleRow = row == 1;
+            if (middleColumn && !middleRow)
+                QCOMPARE(c, kRed);
+            else if (middleRow && !middleColumn)
+                QCOMPARE(c, kGreen);
+            else
+                QVERIFY2(IsGrey(c), qPrintable(QString("row %1 col %2: %3").arg(row).arg(col).arg(c.name())));
+        }
+    }
+}
+
+void tst_artwork::iconFileHasFourBitsPerPixel()
+{
+    QFile ico(ArtFile("zentile.ico"));
+    QVERIFY(ico.open(QIODevice::ReadOnly));
+    const QByteArray head = ico.read(22);
+    QCOMPARE(head.size(), 22);
+    auto word = [&head](int at) { return quint8(head[at]) | quint8(head[at + 1]) << 8; };
+    QCOMPARE(word(2), 1);                 // an icon
+    QCOMPARE(word(4), 1);                 // one image
+    QCOMPARE(quint8(head[6]), quint8(48));
+    QCOMPARE(quint8(head[7]), quint8(48));
+    QCOMPARE(quint8(head[8]), quint8(16));  // colours
+    QCOMPARE(word(12), 4);                // bits per pixel
+
+    const QImage png(ArtFile("zentile.png"));
+    QCOMPARE(png.format(), QImage::Format_Indexed8);
+    QVERIFY(png.colorCount() <= 16);
+}
+
+void tst_artwork::iconShownOnBothWindows()
+{
+    const QImage icon = Plain(ProgramPicture().toImage());
+    QVERIFY(!icon.isNull());
+
+    frmMain main;
+    QCOMPARE(Plain(main.windowIcon().pixmap(48, 48).toImage()), icon);
+    auto* titleImage = main.findChild<QLabel*>("Image1");
+    QVERIFY(titleImage);
+    QCOMPARE(titleImage->geometry(), QRect(91, 136, 48, 48));
+    QCOMPARE(Plain(titleImage->pixmap().toImage()), icon);
+
+    frmVersion dialog;
+    QCOMPARE(Plain(dialog.windowIcon().pixmap(48, 48).toImage()), icon);
+    auto* dialogImage = dialog.findChild<QLabel*>("Image1");
+    QVERIFY(dialogImage);
+    QCOMPARE(Plain(dialogImage->pixmap().toImage()), icon);
+}
+
+void tst_artwork::openingPictures_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<Probes>("probes");   // cell centres and their colours
+
+    // Pictures 0 and 1: corners red, the rest grey.
+    QTest::newRow("0") << 0 << QSize(233, 233) << kLavender
+                       << Probes{{{38, 28}, kRed}, {{104, 28}, kRed}, {{71, 61}, kCellGrey}, {{71, 28}, kCellGrey}};
+    QTest::newRow("1") << 1 << QSize(232, 234) << kLavender
+                       << Probes{{{82, 28}, kRed}, {{148, 94}, kRed}, {{115, 28}, kCellGrey}};
+    QTest::newRow("2") << 2 << QSize(231, 234) << kLavender << Probes{{{82, 28}, kRed}, {{148, 28}, kRed}};
+    QTest::newRow("3") << 3 << QSize(232, 234) << kLavender << Probes{{{82, 28}, kRed}, {{115, 28}, kCellGrey}};
+    // Outer ring red, next ring green, centre 3x3 grey with blue from top right to bottom left.
+    QTest::newRow("4") << 4 << QSize(229, 231) << kLavender
+                       << Probes{{{18, 19}, kRed}, {{50, 51}, kGreen}, {{82, 83}, kCellGrey}, {{146, 83}, kBlue},
+                                 {{114, 115}, kBlue}, {{82, 147}, kBlue}, {{146, 147}, kCellGrey}};
+    // Grey at the top, red at the left, green at the bottom, blue at the right.
+    QTest::newRow("5") << 5 << QSize(229, 231) << kWhite
+                       << Probes{{{114, 44}, kCellGrey}, {{66, 92}, kRed}, {{114, 140}, kGreen}, {{162, 92}, kBlue}};
+    QTest::newRow("6") << 6 << QSize(229, 231) << kWhite << Probes{};
+}
+
+void tst_artwork::openingPictures()
+{
+    QFETCH(int, index);
+    QFETCH(QSize, size);
+    QFETCH(QColor, background);
+    QFETCH(Probes, probes);
+
+    QImageReader reader(OpeningPicturePath(index));
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    const QImage picture = reader.read();
+    QCOMPARE(picture.size(), size);
+    for (QPoint corner : {QPoint(0, 0), QPoint(size.width() - 1, 0), QPoint(size.width() - 1, size.height() - 1)})
+        QVERIFY2(Near(picture.pixelColor(corner), background, 8), qPrintable(picture.pixelColor(corner).name()));
+    for (const auto& [point, colour] : probes)
+        QVERIFY2(Near(picture.pixelColor(point), colour, 24),
+                 qPrintable(QString("(%1, %2) is %3").arg(point.x()).arg(point.y()).arg(picture.pixelColor(point).name())));
+
+    // Black text: a fair number of near-black pixels.
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 40;
+    QVERIFY2(dark > 300, qPrintable(QString::number(dark)));
+}
+
+void tst_artwork::generatorDrawsTheCommittedArt()
+{
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    QProcess generator;
+    generator.start(QStringLiteral(ZENTILE_ARTGEN), {out.path()});
+    QVERIFY(generator.waitForFinished(60000));
+    QVERIFY2(generator.exitStatus() == QProcess::NormalExit && generator.exitCode() == 0,
+             generator.readAllStandardError().constData());
+
+    QStringList files{"zentile.png", "zentile.ico"};
+    for (int i = 0; i < kOpeningPictureCount; ++i)
+        files << QStringLiteral("opening%1.jpg").arg(i);
+    for (const QString& name : files) {
+        const QImage drawn(QDir(out.path()).filePath(name));
+        const QImage committed(ArtFile(qPrintable(name)));
+        QCOMPARE(drawn.size(), committed.size());
+        // Font rendering may differ by a shade between machines; the pictures may not.
+        qint64 difference = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                difference += std::abs(qGray(drawn.pixel(x, y)) - qGray(committed.pixel(x, y)));
+        const double mean = double(difference) / (drawn.width() * drawn.height());
+        QVERIFY2(mean < 2.0, qPrintable(QString("%1 differs by %2 on average; regenerate the art").arg(name).arg(mean)));
+    }
+}
+
+void tst_artwork::titleFonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("Zen") << "lblTitle0" << "Z e n" << 36;
+    QTest::newRow("Tile") << "lblTitle1" << "T i l e" << 24;
+}
+
+void tst_artwork::titleFonts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(int, pointSize);
+    frmMain main;
+    auto* label = main.findChild<QLabel*>(name);
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    const QFont font = label->font();
+    QCOMPARE(font.family(), QStringLiteral("Lucida Blackletter"));
+    QCOMPARE(font.pointSize(), pointSize);
+    QVERIFY(font.bold());
+    QVERIFY(font.italic());
+    QCOMPARE(label->palette().color(QPalette::WindowText), kRed);
+    // Lucida Blackletter itself, or the blackletter that stands in for it.
+    const QString used = QFontInfo(font).family();
+    QVERIFY2(used == "Lucida Blackletter" || used.startsWith("Blankenburg") || used.startsWith("Unifraktur"),
+             qPrintable(used));
+}
+
+void tst_artwork::japaneseTextHasGlyphs()
+{
+    frmMain main;
+    frmVersion dialog;
+    QList<QPair<QString, QFont>> texts;
+    for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&dialog)}) {
+        for (QLabel* label : window->findChildren<QLabel*>())
+            texts.append({label->text(), label->font()});
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            texts.append({button->text(), button->font()});
+    }
+    for (QAction* action : main.menuBar()->findChildren<QAction*>())
+        texts.append({action->text(), main.menuBar()->font()});
+    // Messages and the password prompt use the application font.
+    texts.append({QStringLiteral("ステージクリア パスワード　＞＞　１２ ３×３ 色 ターン"), QApplication::font()});
+
+    int japanese = 0;
+    for (const auto& [text, font] : texts) {
+        if (text.isEmpty())
+            continue;
+        japanese += std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+        QVERIFY2(MissingGlyphs(text, font).isEmpty(),
+                 qPrintable(text + " in " + font.family() + ": " + MissingGlyphs(text, font)));
+    }
+    QVERIFY(japanese >= 10);
+}
+
+QTEST_MAIN(tst_artwork)
+#include "tst_artwork.moc"

@@ -1,0 +1,287 @@
+// Runs the built program in a real X server (the test runs under xvfb-run),
+// drives it with xdotool like a player would, and checks screenshots:
+// the title screen at start, the 3x3 board of stage S321, the version dialog.
+// The steps build on each other and run in order. Screenshots are kept in
+// screenshots/ beside this test program.
+
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScreen>
+
+namespace {
+
+constexpr int kClientHeight = 249;   // main window below its menu bar, status bar included
+constexpr int kCell = 33;
+const QColor kLavender(192, 192, 255);
+
+struct WindowBox {
+    qulonglong id = 0;
+    QRect rect;
+};
+
+QString Xdotool(const QStringList& args)
+{
+    QProcess p;
+    p.start("xdotool", args);
+    if (!p.waitForFinished(10000))
+        return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+QList<qulonglong> ProgramWindows()
+{
+    QList<qulonglong> ids;
+    for (const QString& line : Xdotool({"search", "--onlyvisible", "--name", "^Zentile$"}).split('\n', Qt::SkipEmptyParts))
+        ids << line.toULongLong();
+    return ids;
+}
+
+WindowBox Geometry(qulonglong id)
+{
+    QMap<QString, int> values;
+    for (const QString& line : Xdotool({"getwindowgeometry", "--shell", QString::number(id)}).split('\n')) {
+        const QStringList pair = line.split('=');
+        if (pair.size() == 2)
+            values[pair[0]] = pair[1].toInt();
+    }
+    return {id, QRect(values["X"], values["Y"], values["WIDTH"], values["HEIGHT"])};
+}
+
+// (No --sync: it would wait forever when the pointer is already there.)
+void ClickAt(QPoint p)
+{
+    Xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
+    QTest::qWait(100);
+    Xdotool({"click", "1"});
+}
+
+void Keys(const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        Xdotool({"key", key});
+        QTest::qWait(150);
+    }
+}
+
+QImage Grab(const QRect& area)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+}
+
+bool Near(const QColor& a, const QColor& b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+        && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// The state a cell's colour shows: 0 grey, 1 red, 2 green, 3 blue; -1 for none.
+// Push buttons are drawn with a soft gradient, so the dominant channel decides.
+int StateOfColour(const QColor& c)
+{
+    const int r = c.red(), g = c.green(), b = c.blue();
+    if (r - std::max(g, b) > 60)
+        return 1;
+    if (g - std::max(r, b) > 60)
+        return 2;
+    if (b - std::max(r, g) > 60)
+        return 3;
+    if (std::max({r, g, b}) - std::min({r, g, b}) < 24)
+        return 0;
+    return -1;
+}
+
+int CountPixels(const QImage& image, const QRect& area, const std::function<bool(QColor)>& test)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += test(image.pixelColor(x, y));
+    return n;
+}
+
+// The program icon at the given place: grey corners and centre, red top and
+// bottom middle, green left and right middle.
+QString IconProblem(const QImage& image, QPoint topLeft)
+{
+    const int centres[3] = {9, 24, 39};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const QColor c = image.pixelColor(topLeft + QPoint(centres[col], centres[row]));
+            const int expected = (col == 1 && row != 1) ? 1 : (row == 1 && col != 1) ? 2 : 0;
+            if (StateOfColour(c) != expected)
+                return QString("icon cell %1,%2 is %3").arg(row).arg(col).arg(c.name());
+        }
+    }
+    return {};
+}
+
+// The start states of a 3x3 stage, read from the data file beside the program.
+QList<int> StageStates(const QString& dataFile, const QString& stage)
+{
+    QFile file(dataFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QStringList lines = QString::fromLatin1(file.readAll()).split('\n');
+    QList<int> states;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed() != stage)
+            continue;
+        for (int row = 1; row <= 3 && i + row < lines.size(); ++row)
+            for (const QString& cell : lines[i + row].trimmed().split('#'))
+                states << cell.toInt();
+        break;
+    }
+    return states;
+}
+
+} // namespace
+
+class tst_realwindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void titleScreenAtStart();
+    void boardAfterChoosingMode();
+    void versionDialog();
+    void cleanupTestCase();
+
+private:
+    QPoint ClientOrigin() const { return {main_.rect.x(), main_.rect.bottom() + 1 - kClientHeight}; }
+    QPoint FirstMenu() const { return {main_.rect.x() + 12, (main_.rect.y() + ClientOrigin().y()) / 2}; }
+    void Save(const QImage& shot, const QString& name) { QVERIFY(shot.save(shots_.filePath(name))); }
+    bool ChooseFromMenu(const QStringList& keys, const std::function<bool()>& done);
+
+    QProcess program_;
+    WindowBox main_;
+    QDir shots_;
+};
+
+// Opens the first menu with a click and walks on with the keys, until done()
+// holds. A busy machine may open a menu late and lose the keys; then the
+// menus are closed and the walk starts again.
+bool tst_realwindow::ChooseFromMenu(const QStringList& keys, const std::function<bool()>& done)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Keys({"Escape", "Escape", "Escape"});
+        ClickAt(FirstMenu());
+        QTest::qWait(400 * (attempt + 1));
+        Keys(keys);
+        QDeadlineTimer deadline(8000);
+        while (!deadline.hasExpired()) {
+            if (done())
+                return true;
+            QTest::qWait(100);
+        }
+    }
+    return false;
+}
+
+void tst_realwindow::initTestCase()
+{
+    QVERIFY2(!QStandardPaths::findExecutable("xdotool").isEmpty(), "xdotool is missing (scripts/setup.sh installs it)");
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    shots_.setPath(QDir(QCoreApplication::applicationDirPath()).filePath("screenshots"));
+    QVERIFY(shots_.mkpath("."));
+
+    program_.setProgram(QStringLiteral(ZENTILE_PROGRAM));
+    program_.setWorkingDirectory(QFileInfo(program_.program()).absolutePath());
+    program_.setProcessChannelMode(QProcess::ForwardedChannels);
+    program_.start();
+    QVERIFY(program_.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramWindows().size() == 1, 20000);
+    main_ = Geometry(ProgramWindows().first());
+    QCOMPARE(main_.rect.width(), 231);
+}
+
+void tst_realwindow::titleScreenAtStart()
+{
+    const QRect client(ClientOrigin(), QSize(231, kClientHeight));
+    // Wait for the first paint, then keep what the player sees.
+    QTRY_VERIFY_WITH_TIMEOUT(Near(Grab(client).pixelColor(3, 125), kLavender, 2), 10000);
+    const QImage shot = Grab(client);
+    Save(Grab(main_.rect), "1-title.png");
+
+    for (QPoint p : {QPoint(3, 125), QPoint(225, 120), QPoint(60, 160), QPoint(180, 160)})
+        QVERIFY2(Near(shot.pixelColor(p), kLavender, 2), qPrintable(shot.pixelColor(p).name()));
+    // "Z e n" in red, the emblem below the title.
+    const int red = CountPixels(shot, QRect(8, 8, 217, 65), [](QColor c) { return StateOfColour(c) == 1; });
+    QVERIFY2(red > 100, qPrintable(QString::number(red)));
+    const QString icon = IconProblem(shot, QPoint(91, 136));
+    QVERIFY2(icon.isEmpty(), qPrintable(icon));
+}
+
+void tst_realwindow::boardAfterChoosingMode()
+{
+    const QList<int> expected =
+        StageStates(QFileInfo(program_.program()).absoluteDir().filePath("Zentile.dat"), "S321");
+    QCOMPARE(expected.size(), 9);
+
+    const QRect client(ClientOrigin(), QSize(231, kClientHeight));
+    auto shownStates = [&client] {
+        const QImage shot = Grab(client);
+        QList<int> states;
+        for (int i = 0; i < 9; ++i)
+            states << StateOfColour(shot.pixelColor((i % 3) * kCell + kCell / 2, (i / 3) * kCell + kCell / 2));
+        return states;
+    };
+    // ゲーム › スタート › ３×３ › 2色.
+    ChooseFromMenu({"Down", "Right", "Right", "Return"}, [&] { return shownStates() == expected; });
+    QCOMPARE(shownStates(), expected);
+    // Beside the 3x3 board the client area stays lavender.
+    const QImage shot = Grab(client);
+    QVERIFY(Near(shot.pixelColor(150, 50), kLavender, 2));
+    QVERIFY(Near(shot.pixelColor(50, 150), kLavender, 2));
+    Save(Grab(main_.rect), "2-board-S321.png");
+}
+
+void tst_realwindow::versionDialog()
+{
+    // ヘルプ › バージョン情報: from the first menu one step right to ヘルプ.
+    QVERIFY(ChooseFromMenu({"Right", "Down", "Return"}, [] { return ProgramWindows().size() == 2; }));
+    qulonglong dialogId = 0;
+    for (qulonglong id : ProgramWindows())
+        if (id != main_.id)
+            dialogId = id;
+    const WindowBox dialog = Geometry(dialogId);
+    QCOMPARE(dialog.rect.size(), QSize(349, 173));
+
+    const auto painted = [&dialog] { return IconProblem(Grab(dialog.rect), QPoint(280, 16)).isEmpty(); };
+    QTRY_VERIFY_WITH_TIMEOUT(painted(), 10000);
+    const QImage shot = Grab(dialog.rect);
+    Save(shot, "3-version.png");
+    Save(Grab(main_.rect.united(dialog.rect)), "3-version-and-main.png");
+
+    // Blue contact lines, dark "Zentile", the etched rule, the close button's caption.
+    auto blue = [](QColor c) { return c.blue() > 180 && c.red() < 100 && c.green() < 100; };
+    auto dark = [](QColor c) { return qGray(c.rgb()) < 80; };
+    QVERIFY(CountPixels(shot, QRect(96, 72, 233, 17), blue) > 30);
+    QVERIFY(CountPixels(shot, QRect(96, 88, 169, 17), blue) > 30);
+    QVERIFY(CountPixels(shot, QRect(16, 16, 129, 17), dark) > 30);
+    QVERIFY(CountPixels(shot, QRect(16, 136, 201, 25), dark) > 60);
+    for (int x : {20, 240, 340}) {
+        const int above = qGray(shot.pixel(x, 126)), shadow = qGray(shot.pixel(x, 127)), light = qGray(shot.pixel(x, 128));
+        QVERIFY2(shadow < above - 20 && light > shadow + 20, qPrintable(QString("%1 %2 %3").arg(above).arg(shadow).arg(light)));
+    }
+
+    // "閉じる" closes the dialog; the program goes on with its main window.
+    ClickAt(dialog.rect.topLeft() + QPoint(272 + 36, 136 + 12));
+    QTRY_COMPARE_WITH_TIMEOUT(ProgramWindows(), QList<qulonglong>{main_.id}, 10000);
+    QCOMPARE(program_.state(), QProcess::Running);
+}
+
+void tst_realwindow::cleanupTestCase()
+{
+    if (program_.state() == QProcess::NotRunning)
+        return;
+    program_.terminate();
+    if (!program_.waitForFinished(5000)) {
+        program_.kill();
+        program_.waitForFinished(5000);
+    }
+}
+
+QTEST_MAIN(tst_realwindow)
+#include "tst_realwindow.moc"

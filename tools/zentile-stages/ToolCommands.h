@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "StageModes.h"
+
+namespace zentile::stagetool {
+
+// Exit statuses, in the usual meaning for command-line tools.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;  // a stage failed its check, or a file could not be read or written
+inline constexpr int kExitUsage = 2;   // the command line itself is wrong
+
+struct StageRef {
+    StageMode mode;
+    int stage;
+};
+
+// "S532" names stage 2 of 5x5 with 3 colours; anything else names nothing.
+std::optional<StageRef> ParseStageId(const std::string& text);
+
+// The commands write their report to out and one line per problem to err,
+// each starting with the program name, and return the exit status.
+
+// Checks all 81 stages of the data file at path and prints a table per mode.
+int RunCheck(const std::string& path, std::ostream& out, std::ostream& err);
+
+// Prints the fewest clicks that clear one stage of the data file at path.
+int RunSolve(const StageRef& stage, const std::string& path, std::ostream& out, std::ostream& err);
+
+// Writes the stage file made from seed to outPath, or to out when there is none.
+int RunGenerate(uint64_t seed, const std::optional<std::string>& outPath, std::ostream& out, std::ostream& err);
+
+} // namespace zentile::stagetool
