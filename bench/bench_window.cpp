@@ -1,10 +1,12 @@
 // Timings of the real main window on the offscreen platform: a click (the
 // move, the repaint of every cell and the clear test) and the way cells are
-// coloured, a game start and a game end, and the stage reader.
+// coloured, a game start and a game end, the attract loop's picture
+// changes, and the stage reader.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QWindow>
 
@@ -159,6 +161,48 @@ void BM_GameEnd7x7AndRepaint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GameEnd7x7AndRepaint)->Unit(benchmark::kMicrosecond);
+
+// The seventh title tick on a fresh window: the switch to the (still empty)
+// opening screen, which decodes the first picture ahead of its showing, and
+// the frame after it.
+void BM_TitleToOpening(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QPixmapCache::clear();   // as at program start: no picture decoded yet
+        auto window = OpenTitleScreen();
+        for (int tick = 1; tick <= 6; ++tick)
+            window->tmrTitle_Timer();
+        state.ResumeTiming();
+        window->tmrTitle_Timer();
+        window->repaint();
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TitleToOpening)->Unit(benchmark::kMicrosecond);
+
+// The first slideshow tick on a fresh window: picture 0 shown for the first
+// time, picture 1 decoded for the next tick, and the frame.
+void BM_SlideshowFirstPicture(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QPixmapCache::clear();
+        auto window = OpenTitleScreen();
+        for (int tick = 1; tick <= 7; ++tick)
+            window->tmrTitle_Timer();
+        window->repaint();
+        state.ResumeTiming();
+        window->tmrOpening_Timer();
+        window->repaint();
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SlideshowFirstPicture)->Unit(benchmark::kMicrosecond);
 
 // The stage reader on the shipped data file, already in memory, for the
 // first stage and for the last one, which is read after every other record.

@@ -55,7 +55,8 @@ drain_events() {
     while read -r -t 0.05 -u "$events" _; do :; done
 }
 
-# Prints the id of the next window mapped, after stamping mapped_at.
+# Waits for the next window mapped: stamps mapped_at, keeps its id in
+# mapped_window.
 wait_for_map() {
     local line
     while read -r -t 20 -u "$events" line; do
@@ -74,15 +75,11 @@ wait_for_map() {
 # CPU time in ns (schedstat), CPU ticks (utime + stime), voluntary context
 # switches of the main thread and of all threads, at this moment.
 cpu_snapshot() {
-    local pid=$1 ns=0 all=0 t
-    for t in /proc/"$pid"/task/*; do
-        read -r a _ <"$t/schedstat" && ns=$((ns + a))
-        all=$((all + $(awk '/^voluntary_ctxt_switches/ {print $2}' "$t/status")))
-    done
-    local ticks
-    ticks=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-    local main
-    main=$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$pid/status")
+    local pid=$1 ns ticks main all
+    ns=$({ cat /proc/"$pid"/task/*/schedstat 2>/dev/null || true; } | awk '{ s += $1 } END { print s + 0 }')
+    ticks=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    main=$(awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$pid/status")
+    all=$({ cat /proc/"$pid"/task/*/status 2>/dev/null || true; } | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }')
     echo "$ns $ticks $main $all"
 }
 
@@ -173,33 +170,44 @@ sleep_until() {   # seconds after the window was mapped
     left=$(awk -v s="$start" -v d="$1" -v now="$EPOCHREALTIME" 'BEGIN { l = s + d - now; print (l > 0) ? l : 0 }')
     sleep "$left"
 }
-printf '%-34s %10s %8s %12s %12s\n' state cpu_ms ticks wakeups_main wakeups_all
-report_state() {
-    local label=$1
+printf '%-34s %10s %8s %12s %12s %12s\n' state cpu_ms ticks wakeups_main wakeups_all timer_ticks
+report_state() {   # label, then how many ticks of the game's timers fall in the 5 s
+    local label=$1 timer_ticks=$2 ms ticks main all
     read -r ms ticks main all <<<"$(idle_cpu "$pid" 5)"
-    printf '%-34s %10s %8s %12s %12s\n' "$label" "$ms" "$ticks" "$main" "$all"
-    printf 'state\t%s\t%s\t%s\t%s\t%s\n' "$label" "$ms" "$ticks" "$main" "$all" >>"$work/states.tsv"
+    printf '%-34s %10s %8s %12s %12s %12s\n' "$label" "$ms" "$ticks" "$main" "$all" "$timer_ticks"
+    printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$label" "$ms" "$ticks" "$main" "$all" "$timer_ticks" >>"$work/states.tsv"
 }
+printf 'state\tcpu_ms\tticks\twakeups_main\twakeups_all\ttimer_ticks\n' >"$work/states.tsv"
 sleep_until 1
-report_state "title screen, 1 s ticks (1-6 s)"
+report_state "title screen, 1 s ticks (1-6 s)" 5
 sleep_until 8
-report_state "slideshow, 5 s tick (8-13 s)"
+report_state "slideshow, 5 s tick (8-13 s)" 1
 
 # Start a 7x7 game from the menu and stop it: the still title screen.
-menu_pick() {   # click the ゲーム menu, then walk it with the keys given
+# Each menu that opens is a window mapped, so counting them tells whether the
+# walk went as planned (a password box would be one more).
+menu_pick() {   # expected menus, then the keys that walk the ゲーム menu
+    local expected=$1 key line opened=0
+    shift
+    drain_events
     xdotool mousemove --window "$window" 20 9 click 1
     sleep 0.4
-    local key
     for key in "$@"; do
         xdotool key "$key"
         sleep 0.15
     done
     sleep 0.4
+    while read -r -t 0.05 -u "$events" line; do
+        [[ $line == MapNotify* ]] && opened=$((opened + 1))
+    done
+    if [ "$opened" != "$expected" ]; then
+        echo "The menu walk $* opened $opened menus, not $expected: the figure below is not of the still title screen." >&2
+    fi
 }
-menu_pick Down Right Down Down Right Return   # スタート > ７×７ > 2色
-menu_pick Down Return                         # 中止 (スタート is disabled)
+menu_pick 3 Down Right Down Down Right Return   # スタート > ７×７ > 2色
+menu_pick 1 Down Return                         # 中止 (スタート is disabled)
 xdotool mousemove 1200 1000
 sleep 1
-report_state "still title screen after 中止"
+report_state "still title screen after 中止" 0
 kill "$pid"
 wait "$pid" 2>/dev/null || true
