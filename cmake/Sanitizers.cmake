@@ -6,7 +6,11 @@ option(ZENTILE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSaniti
 
 set(ZENTILE_SANITIZER_ENVIRONMENT "")
 if(ZENTILE_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # The library's own checks too: an index past a std::array (the cell
+    # table) or a std::string stops at once, even inside one object where
+    # AddressSanitizer sees no red zone.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+                        -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
     # The run-time options the tests get; see tests/sanitizers/lsan.supp for
     # the only leaks that are let through.

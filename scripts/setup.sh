@@ -9,6 +9,7 @@ packages=(
     fonts-ipafont-gothic fonts-blankenburg
     xvfb xauth
     libbenchmark-dev
+    clang libclang-rt-14-dev
 )
 
 missing=()
