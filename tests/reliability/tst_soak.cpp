@@ -42,7 +42,7 @@ constexpr quint32 kSeed = 20261213;
 // ZENTILE_SOAK_STEPS sets a longer run by hand.
 const int kSteps = qEnvironmentVariableIntValue("ZENTILE_SOAK_STEPS") > 0
     ? qEnvironmentVariableIntValue("ZENTILE_SOAK_STEPS")
-    : 12000;
+    : 20000;
 
 // Characters of the wrong passwords. A small set on purpose: random code
 // points from all scripts would keep filling Qt's glyph caches, which is
