@@ -10,6 +10,7 @@ packages=(
     xvfb xauth
     xdotool
     libbenchmark-dev
+    clang libclang-rt-14-dev
 )
 
 missing=()

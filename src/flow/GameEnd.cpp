@@ -24,9 +24,12 @@ void GameEnd(WindowOps& w)
         w.SetCellButtonVisible(i, false);
         w.DestroyCellButton(i);
     }
-    for (int16_t j = 0; j <= CellCount - 1; ++j) {
-        Cells[j].State = 0;
-        Cells[j].Edge.clear();
+    // The whole table, not only the board's cells: a stage with more rows
+    // than its board stores values beyond it, which must not leak into a
+    // later game whose stage is short or missing.
+    for (CellInfo& cell : Cells) {
+        cell.State = 0;
+        cell.Edge.clear();
     }
     w.SetStatusText(1, "");
     w.SetStatusText(2, "");

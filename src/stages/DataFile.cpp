@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -24,13 +25,22 @@ std::optional<StageReadError> ReadWholeFile(const std::filesystem::path& path, s
     const auto status = std::filesystem::status(path, ec);
     if (status.type() == std::filesystem::file_type::not_found)
         return StageReadError{StageReadError::Kind::FileMissing, 0, {}};
-    if (ec || std::filesystem::is_directory(status))
+    // Only a regular file: opening a named pipe would wait for a writer for
+    // ever, and a device such as /dev/zero never ends.
+    if (ec || !std::filesystem::is_regular_file(status))
         return StageReadError{StageReadError::Kind::FileUnreadable, 0, {}};
 
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return StageReadError{StageReadError::Kind::FileUnreadable, 0, {}};
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    try {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        // The file buffer throws on a failed read (an I/O error), and a file
+        // too large for memory fails to allocate: both mean it cannot be read.
+        text.clear();
+        return StageReadError{StageReadError::Kind::FileUnreadable, 0, {}};
+    }
     if (in.bad())
         return StageReadError{StageReadError::Kind::FileUnreadable, 0, {}};
     return std::nullopt;

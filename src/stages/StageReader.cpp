@@ -122,6 +122,11 @@ StageReadResult ReadStage(std::string_view text, std::string_view stageId, int b
 {
     StageReadResult result;
     StageValues& values = result.values;
+    // Editors such as Notepad may save a UTF-8 byte order mark; left in, it
+    // would turn a first stage header into a row and lose that stage.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
     RecordCursor cursor(text);
     std::string_view header;
 

@@ -12,7 +12,7 @@ namespace zentile {
 struct StageReadError {
     enum class Kind {
         FileMissing,     // no file at the path
-        FileUnreadable,  // a directory, no permission, or a read error
+        FileUnreadable,  // not a regular file, no permission, or a read error
         ShortRow,        // a row with fewer than BoardSize '#'-separated fields
         NotANumber,      // a field that is not a decimal 16-bit signed integer
         TooManyValues,   // more than 50 values for the stage

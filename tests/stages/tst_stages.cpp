@@ -78,6 +78,8 @@ void tst_stages::readStage_data()
         << QByteArray("S321\r\n0#-1#9\r\n+2#32767#-32768\r\n") << "S321" << 3 << QList<int>{0, -1, 9, 2, 32767, -32768}
         << kNone << 0;
     QTest::newRow("empty file") << QByteArray() << "S321" << 3 << QList<int>{} << kNone << 0;
+    QTest::newRow("UTF-8 byte order mark before the first header")
+        << QByteArray("\xEF\xBB\xBFS321\r\n0#1#0\r\n1#1#1\r\n0#1#0\r\n") << "S321" << 3 << s321 << kNone << 0;
 
     // Broken limits: the row's leading fields are read, then the problem is reported.
     QTest::newRow("short row")

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace zentile::test {
 
@@ -30,8 +31,14 @@ void UseShippedDataFile()
 void RemoveDataFile()
 {
     const QString path = DataFileOnDisk();
+    const QFileInfo info(path);
+    // A link goes, never what it points at (permissions included).
+    if (info.isSymLink()) {
+        QFile::remove(path);
+        return;
+    }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    if (QFileInfo(path).isDir())
+    if (info.isDir())
         QDir(path).removeRecursively();
     else
         QFile::remove(path);

@@ -1,0 +1,403 @@
+// Hostile input through the real main window: broken, strange and huge stage
+// data files, a data file that changes between games, and hostile texts in
+// the password box. Each either gives the designed board or a clear message
+// and the title screen, and the next game starts cleanly after it.
+#include <QtTest>
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "DataFileFixture.h"
+#include "GameInvariants.h"
+#include "ModalAnswerer.h"
+#include "WindowDriver.h"
+#include "modPublic.h"
+#include "progression/PassTable.h"
+#include "stages/StageReader.h"
+#include "windows/frmMain.h"
+
+using namespace zentile;
+using namespace zentile::test;
+using namespace zentile::modPublic;
+
+namespace {
+
+// How the data file is laid down for a row.
+enum class Layout {
+    Bytes,           // a regular file with the row's bytes
+    Missing,         // no file
+    Directory,       // a directory named Zentile.dat
+    NoPermission,    // the row's bytes without read permission
+    ReadError,       // a link to /proc/self/mem, whose first page fails to read
+    NamedPipe,       // a FIFO with no writer
+    EndlessDevice,   // a link to /dev/zero
+    Huge,            // 50 MB: the row's bytes follow 50 MB of other stages
+    HugeNumber,      // the row's bytes, then a 50 MB run of digits
+};
+
+constexpr qint64 kHugeSize = 50 * 1024 * 1024;
+
+const Menu kModeItems[] = {
+    Menu::mnu3_3_2c, Menu::mnu3_3_3c, Menu::mnu3_3_4c, Menu::mnu5_5_2c, Menu::mnu5_5_3c,
+    Menu::mnu5_5_4c, Menu::mnu7_7_2c, Menu::mnu7_7_3c, Menu::mnu7_7_4c,
+};
+
+Menu ModeItem(int size, int colours)
+{
+    return kModeItems[(size - 3) / 2 * 3 + colours - 2];
+}
+
+QByteArray Garbage(int bytes, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray text(bytes, '\0');
+    for (char& c : text) {
+        c = char(random.bounded(256));
+        if (c == '"')   // an open quote would swallow the rest: that is a row of its own
+            c = '\0';
+    }
+    return text;
+}
+
+// Fills the data file with 50 MB of well-formed blocks of stages the game
+// never asks for, then appends tail.
+void WriteHugeOtherStages(const QByteArray& tail)
+{
+    QFile file(DataFileOnDisk());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray chunk;
+    for (int i = 0; chunk.size() < 1024 * 1024; ++i)
+        chunk += "S99" + QByteArray::number(i % 10) + "\r\n0#1#0#1#0#1#0\r\n1#0#1#0#1#0#1\r\n// filler\r\n";
+    for (qint64 written = 0; written < kHugeSize; written += chunk.size())
+        QCOMPARE(file.write(chunk), qint64(chunk.size()));
+    QCOMPARE(file.write(tail), qint64(tail.size()));
+}
+
+void WriteHugeNumber(const QByteArray& head)
+{
+    QFile file(DataFileOnDisk());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(head), qint64(head.size()));
+    const QByteArray digits(1024 * 1024, '7');
+    for (qint64 written = 0; written < kHugeSize; written += digits.size())
+        QCOMPARE(file.write(digits), qint64(digits.size()));
+}
+
+void LayDataFile(Layout layout, const QByteArray& bytes)
+{
+    RemoveDataFile();
+    const QByteArray path = QFile::encodeName(DataFileOnDisk());
+    switch (layout) {
+    case Layout::Bytes:
+        WriteDataFile(bytes);
+        break;
+    case Layout::Missing:
+        break;
+    case Layout::Directory:
+        QVERIFY(QDir().mkpath(DataFileOnDisk()));
+        break;
+    case Layout::NoPermission:
+        WriteDataFile(bytes);
+        QVERIFY(QFile::setPermissions(DataFileOnDisk(), QFileDevice::Permissions()));
+        break;
+    case Layout::ReadError:
+        QVERIFY(::symlink("/proc/self/mem", path.constData()) == 0);
+        break;
+    case Layout::NamedPipe:
+        QVERIFY(::mkfifo(path.constData(), 0600) == 0);
+        break;
+    case Layout::EndlessDevice:
+        QVERIFY(::symlink("/dev/zero", path.constData()) == 0);
+        break;
+    case Layout::Huge:
+        WriteHugeOtherStages(bytes);
+        break;
+    case Layout::HugeNumber:
+        WriteHugeNumber(bytes);
+        break;
+    }
+}
+
+// The S321 board of the shipped file, as the next clean game must show it.
+QString ShippedS321()
+{
+    QFile shipped(QStringLiteral(ZENTILE_SHIPPED_DATA_FILE));
+    if (!shipped.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = shipped.readAll();
+    const StageReadResult read = ReadStage(std::string_view(text.constData(), text.size()), "S321", 3);
+    QStringList rows;
+    for (int r = 0; r < 3; ++r)
+        rows << QStringLiteral("%1 %2 %3")
+                    .arg(read.values.states[3 * r])
+                    .arg(read.values.states[3 * r + 1])
+                    .arg(read.values.states[3 * r + 2]);
+    return rows.join(" / ");
+}
+
+} // namespace
+
+class tst_hostile : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void hostileDataFile_data();
+    void hostileDataFile();
+    void changedFileTakesEffectAtTheNextStart();
+    void hostilePasswordText_data();
+    void hostilePasswordText();
+
+private:
+    void ExpectNextGameStartsCleanly();
+
+    std::unique_ptr<frmMain> w;
+    std::unique_ptr<ModalAnswerer> answerer;
+};
+
+void tst_hostile::init()
+{
+    UseShippedDataFile();
+    answerer = std::make_unique<ModalAnswerer>();
+    w = OpenMainWindow();
+}
+
+void tst_hostile::cleanup()
+{
+    w.reset();
+    answerer.reset();
+    FlushDeletions();
+    RemoveDataFile();
+}
+
+void tst_hostile::ExpectNextGameStartsCleanly()
+{
+    const int messagesBefore = answerer->messages.size();
+    UseShippedDataFile();
+    ChooseModeFromMenu(*w, Menu::mnu3_3_2c);
+    QCOMPARE(answerer->messages.size(), messagesBefore);
+    QCOMPARE(QString::fromStdString(StageId), QString("S321"));
+    QCOMPARE(BoardText(), ShippedS321());
+    const QString playing = PlayingProblem(*w);
+    QVERIFY2(playing.isEmpty(), qPrintable(playing));
+    w->MenuAction(Menu::mnuStop)->trigger();
+    const QString between = BetweenGamesProblem(*w);
+    QVERIFY2(between.isEmpty(), qPrintable(between));
+}
+
+void tst_hostile::hostileDataFile_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<QString>("board");         // the designed board, or empty when a message is due
+    QTest::addColumn<QStringList>("mentions");  // what the message must name
+
+    // A click on the centre does not clear this board, so it plays on.
+    const QByteArray s321 = "S321\r\n1#0#0\r\n0#1#0\r\n0#0#1\r\n";
+    const QString s321Board = "1 0 0 / 0 1 0 / 0 0 1";
+    const QString zeros = "0 0 0 / 0 0 0 / 0 0 0";
+    const QStringList unreadable{"Zentile.dat", "S321", "読み込めません"};
+
+    // The file itself.
+    QTest::newRow("missing file") << int(Layout::Missing) << QByteArray() << 3 << 2 << QString()
+                                  << QStringList{"Zentile.dat", "S321", "見つかりません"};
+    QTest::newRow("directory named Zentile.dat")
+        << int(Layout::Directory) << QByteArray() << 3 << 2 << QString() << unreadable;
+    QTest::newRow("no read permission") << int(Layout::NoPermission) << s321 << 3 << 2 << QString() << unreadable;
+    QTest::newRow("read error") << int(Layout::ReadError) << QByteArray() << 3 << 2 << QString() << unreadable;
+    QTest::newRow("named pipe without a writer")
+        << int(Layout::NamedPipe) << QByteArray() << 3 << 2 << QString() << unreadable;
+    QTest::newRow("link to an endless device")
+        << int(Layout::EndlessDevice) << QByteArray() << 3 << 2 << QString() << unreadable;
+
+    // Contents that hold no stage: the board keeps its clean all-zero states.
+    QTest::newRow("empty file") << int(Layout::Bytes) << QByteArray() << 3 << 2 << zeros << QStringList();
+    QTest::newRow("binary garbage") << int(Layout::Bytes) << Garbage(64 * 1024, 1) << 3 << 2 << zeros
+                                    << QStringList();
+
+    // Contents that hold the stage.
+    QTest::newRow("binary garbage around the stage")
+        << int(Layout::Bytes) << Garbage(4096, 2) + "\r\n" + s321 + "S322\r\n" + Garbage(4096, 3) << 3 << 2
+        << s321Board << QStringList();
+    QTest::newRow("no line end at the end")
+        << int(Layout::Bytes) << QByteArray("S321\r\n1#0#0\r\n0#1#0\r\n0#0#1") << 3 << 2 << s321Board
+        << QStringList();
+    QTest::newRow("50 MB, the stage last") << int(Layout::Huge) << "\r\n" + s321 << 3 << 2 << s321Board
+                                           << QStringList();
+    QTest::newRow("states beyond the colour count")
+        << int(Layout::Bytes) << QByteArray("S321\r\n2#3#0\r\n1#1#1\r\n0#1#3\r\n") << 3 << 2
+        << "2 3 0 / 1 1 1 / 0 1 3" << QStringList();
+    QTest::newRow("states outside 0 to 3")
+        << int(Layout::Bytes) << QByteArray("S341\r\n-1#4#0\r\n32767#-32768#3\r\n0#1#9\r\n") << 3 << 4
+        << "-1 4 0 / 32767 -32768 3 / 0 1 9" << QStringList();
+    QTest::newRow("rows beyond the board")
+        << int(Layout::Bytes) << s321 + "1#1#1\r\n1#1#1\r\n" << 3 << 2 << s321Board << QStringList();
+
+    // Broken limits of the requested stage.
+    QTest::newRow("50 MB number") << int(Layout::HugeNumber) << QByteArray("S321\r\n0#1#") << 3 << 2 << QString()
+                                  << QStringList{"S321", "行: 2", "「7777777777"};
+    QByteArray fiftySix = "S721\r\n";
+    for (int row = 0; row < 8; ++row)
+        fiftySix += "1#0#1#0#1#0#1\r\n";
+    QTest::newRow("56 values for a 7x7 board")
+        << int(Layout::Bytes) << fiftySix << 7 << 2 << QString() << QStringList{"S721", "50 個", "行: 9"};
+    QTest::newRow("short row") << int(Layout::Bytes) << QByteArray("S321\r\n0#1#0\r\n1#1\r\n0#1#0\r\n") << 3 << 2
+                               << QString() << QStringList{"S321", "行: 3", "値がありません"};
+    QTest::newRow("not a number") << int(Layout::Bytes) << QByteArray("S321\r\n0#1#0\r\n1#one#1\r\n") << 3 << 2
+                                  << QString() << QStringList{"S321", "行: 3", "「one」"};
+    QTest::newRow("beyond 16 bits") << int(Layout::Bytes) << QByteArray("S321\r\n0#1#0\r\n1#65536#1\r\n") << 3
+                                    << 2 << QString() << QStringList{"S321", "行: 3", "「65536」"};
+    QTest::newRow("below 16 bits") << int(Layout::Bytes) << QByteArray("S321\r\n-32769#1#0\r\n") << 3 << 2
+                                   << QString() << QStringList{"S321", "行: 2", "「-32769」"};
+    QTest::newRow("quote that never closes")
+        << int(Layout::Bytes) << QByteArray("S321\r\n0#1#0\r\n\"1#1#1\r\n0#1#0\r\n") << 3 << 2 << QString()
+        << QStringList{"S321", "行: 3"};
+}
+
+void tst_hostile::hostileDataFile()
+{
+    QFETCH(int, layout);
+    QFETCH(QByteArray, file);
+    QFETCH(int, size);
+    QFETCH(int, colours);
+    QFETCH(QString, board);
+    QFETCH(QStringList, mentions);
+    if (Layout(layout) == Layout::NoPermission && geteuid() == 0)
+        QSKIP("root reads a file whatever its permission bits; the read-error row covers root");
+    LayDataFile(Layout(layout), file);
+    if (QTest::currentTestFailed())
+        return;
+
+    QElapsedTimer clock;
+    clock.start();
+    ChooseModeFromMenu(*w, ModeItem(size, colours));
+    // Generous for a 50 MB file under the sanitizers; a hang never gets here.
+    QVERIFY2(clock.elapsed() < 60000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+
+    if (board.isEmpty()) {
+        QCOMPARE(answerer->messages.size(), 1);
+        const QString message = answerer->messages[0];
+        for (const QString& mention : mentions)
+            QVERIFY2(message.contains(mention), qPrintable(message));
+        QVERIFY2(message.contains("タイトル画面に戻ります"), qPrintable(message));
+        QVERIFY2(message.size() < 1000, "the message quotes the file briefly");
+        const QString between = BetweenGamesProblem(*w);
+        QVERIFY2(between.isEmpty(), qPrintable(between));
+    } else {
+        QVERIFY2(answerer->messages.isEmpty(), qPrintable(answerer->messages.join('\n')));
+        QCOMPARE(BoardText(), board);
+        const bool extraRows = QByteArray(QTest::currentDataTag()) == "rows beyond the board";
+        const QString playing = PlayingProblem(*w, !extraRows);
+        QVERIFY2(playing.isEmpty(), qPrintable(playing));
+        // The board plays: a click on the centre counts and steps five cells.
+        ClickCell(*w, 4);
+        QCOMPARE(TurnCount, int16_t(2));
+        const QString afterClick = PlayingProblem(*w, !extraRows);
+        QVERIFY2(afterClick.isEmpty(), qPrintable(afterClick));
+        w->MenuAction(Menu::mnuStop)->trigger();
+        const QString between = BetweenGamesProblem(*w);
+        QVERIFY2(between.isEmpty(), qPrintable(between));
+    }
+
+    ExpectNextGameStartsCleanly();
+}
+
+void tst_hostile::changedFileTakesEffectAtTheNextStart()
+{
+    WriteDataFile(DataLines({"S521", "1#1#1#1#1", "0#0#0#0#0", "1#1#1#1#1", "0#0#0#0#0", "1#1#1#1#1"}));
+    ChooseModeFromMenu(*w, Menu::mnu5_5_2c);
+    QCOMPARE(BoardText(), QString("1 1 1 1 1 / 0 0 0 0 0 / 1 1 1 1 1 / 0 0 0 0 0 / 1 1 1 1 1"));
+
+    // Rewritten under a running game: the board stands as it was loaded.
+    WriteDataFile(DataLines({"S521", "0#0#0#0#0", "0#1#1#1#0", "0#1#0#1#0", "0#1#1#1#0", "0#0#0#0#0"}));
+    ClickCell(*w, 0);
+    QCOMPARE(BoardText(), QString("0 0 1 1 1 / 1 0 0 0 0 / 1 1 1 1 1 / 0 0 0 0 0 / 1 1 1 1 1"));
+    w->MenuAction(Menu::mnuStop)->trigger();
+
+    // The next start reads the new file.
+    ChooseModeFromMenu(*w, Menu::mnu5_5_2c);
+    QCOMPARE(BoardText(), QString("0 0 0 0 0 / 0 1 1 1 0 / 0 1 0 1 0 / 0 1 1 1 0 / 0 0 0 0 0"));
+    QVERIFY(PlayingProblem(*w).isEmpty());
+    w->MenuAction(Menu::mnuStop)->trigger();
+
+    // Broken between two starts: the message, then the title screen.
+    WriteDataFile(DataLines({"S521", "0#0#0#0#0", "0#1#1#1"}));
+    ChooseModeFromMenu(*w, Menu::mnu5_5_2c);
+    QCOMPARE(answerer->messages.size(), 1);
+    QVERIFY(answerer->messages[0].contains("行: 3"));
+    QVERIFY(BetweenGamesProblem(*w).isEmpty());
+
+    // Gone between two starts.
+    RemoveDataFile();
+    ChooseModeFromMenu(*w, Menu::mnu5_5_2c);
+    QCOMPARE(answerer->messages.size(), 2);
+    QVERIFY(answerer->messages[1].contains("見つかりません"));
+    QVERIFY(BetweenGamesProblem(*w).isEmpty());
+
+    ExpectNextGameStartsCleanly();
+}
+
+void tst_hostile::hostilePasswordText_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString password = QString::fromLatin1(PassTable(1, 2, 3).data(), 4);   // S333
+
+    // The line edit keeps at most 32767 characters of a longer text: the
+    // rest never reaches the game, and what does must match nothing.
+    QTest::newRow("100,000 letters") << QString(100000, 'a');
+    QTest::newRow("100,000 copies of a password") << password.repeated(25000);
+    QTest::newRow("a password, then 100,000 blanks") << password + QString(100000, ' ');
+    QTest::newRow("100,000 NULs") << QString(100000, QChar(0));
+    for (int c = 0; c < 0x20; ++c) {
+        QTest::addRow("U+%04X alone", c) << QString(QChar(c));
+        QTest::addRow("U+%04X inside a password", c) << password.left(2) + QChar(c) + password.mid(2);
+        QTest::addRow("a password, then U+%04X", c) << password + QChar(c);
+    }
+    QTest::newRow("U+007F inside a password") << password.left(2) + QChar(0x7F) + password.mid(2);
+    QTest::newRow("C1 control U+0085 after a password") << password + QChar(0x85);
+    QTest::newRow("line separator U+2028 after a password") << password + QChar(0x2028);
+    QTest::newRow("byte-order mark before a password") << QChar(0xFEFF) + password;
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800));
+}
+
+void tst_hostile::hostilePasswordText()
+{
+    QFETCH(QString, text);
+    WriteDataFile(DataLines({"S521", "1#1#1#1#1", "0#0#0#0#0", "1#1#1#1#1", "0#0#0#0#0", "1#1#1#1#1"}));
+
+    // On the title screen: no game starts, no mode opens.
+    answerer->QueueInput(text);
+    w->MenuAction(Menu::mnuPass)->trigger();
+    QCOMPARE(answerer->prompts.size(), 1);
+    QVERIFY(answerer->messages.isEmpty());
+    QVERIFY(!w->IsMenuEnabled(Menu::mnu3_3_3c));
+    QVERIFY(StageId.empty());
+    QString problem = BetweenGamesProblem(*w);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // During a game: the board, the turn and the stage stay as they are.
+    ChooseModeFromMenu(*w, Menu::mnu5_5_2c);
+    ClickCell(*w, 12);
+    const QString board = BoardText();
+    answerer->QueueInput(text);
+    w->MenuAction(Menu::mnuPass)->trigger();
+    QCOMPARE(answerer->prompts.size(), 2);
+    QVERIFY(answerer->messages.isEmpty());
+    QCOMPARE(BoardText(), board);
+    QCOMPARE(TurnCount, int16_t(2));
+    QCOMPARE(QString::fromStdString(StageId), QString("S521"));
+    problem = PlayingProblem(*w);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+QTEST_MAIN(tst_hostile)
+#include "tst_hostile.moc"
