@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing Zentile need,
-# asking apt only for those that are missing. Run as root on Debian 12.
+# asking apt only for those that are missing. Package names given as
+# arguments are installed too. Run as root on Debian 12.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
     xdotool
     libbenchmark-dev
     clang libclang-rt-14-dev
+    "$@"
 )
 
 missing=()

@@ -245,14 +245,15 @@ void frmMain::tmrOpening_Timer()
         imgImage_.Prepare(openingFrame_);   // ready for the next tick
         return;
     }
-    SetTimerRunning(Timer::tmrOpening, false);
-    SetVisible(Screen::fraOpening, false);
-    SetVisible(Screen::fraTitle, true);
-    SetTimerRunning(Timer::tmrTitle, true);
-    openingFrame_ = 0;
+    EndSlideshow();
 }
 
 void frmMain::imgOpening_Click()
+{
+    EndSlideshow();
+}
+
+void frmMain::EndSlideshow()
 {
     SetTimerRunning(Timer::tmrOpening, false);
     SetVisible(Screen::fraOpening, false);

@@ -79,6 +79,8 @@ private:
     void CreateMenus();
     void CreateStatusBar();
     void Form_Load();
+    // Back from the slideshow to the title screen, which starts timing anew.
+    void EndSlideshow();
     void mnuVer_Click();
 
     QFrame* fraTitle_ = nullptr;
