@@ -6,7 +6,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zentile)
 set(CPACK_PACKAGE_VENDOR ZTeam)
 set(CPACK_PACKAGE_CONTACT "ZTeam <zentile@example.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL https://zentile.example.org/)
+set(CPACK_PACKAGE_HOMEPAGE_URL ${ZENTILE_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lights-Out puzzle: make every tile one colour")
 set(CPACK_PACKAGE_DESCRIPTION
 "Zentile is a Lights-Out puzzle for the desktop. The board is a square of
