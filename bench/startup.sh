@@ -19,7 +19,7 @@ if [ "${BUILD:-1}" != 0 ]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZENTILE_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$build" -j2 --target Zentile zentile_floor >/dev/null
 fi
-game=$PWD/$build/Zentile
+game=$PWD/$build/zentile
 floor=$PWD/$build/bench/zentile_floor
 
 work=$(mktemp -d)

@@ -6,11 +6,12 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
     fonts-ipafont-gothic fonts-blankenburg
     xvfb xauth
     xdotool
     libbenchmark-dev
+    dpkg-dev file lintian appstream desktop-file-utils man-db
     clang libclang-rt-14-dev
     "$@"
 )

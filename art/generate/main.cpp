@@ -9,6 +9,7 @@
 #include "OpeningPictures.h"
 #include "ProgramIcon.h"
 #include "TextFont.h"
+#include "ThemeIcons.h"
 
 int main(int argc, char* argv[])
 {
@@ -37,6 +38,7 @@ int main(int argc, char* argv[])
     const QImage icon = artgen::ProgramIcon();
     ok &= icon.save(out.filePath("zentile.png"), "PNG");
     ok &= artgen::WriteIco16(icon, out.filePath("zentile.ico"));
+    ok &= artgen::WriteThemeIcons(QDir(out.filePath("icons")));   // the desktop's icon theme
     for (int i = 0; i < artgen::kOpeningPictureCount; ++i)
         ok &= artgen::OpeningPicture(i).save(out.filePath(QStringLiteral("opening%1.jpg").arg(i)), "JPG", 92);
 

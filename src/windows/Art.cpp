@@ -7,7 +7,10 @@
 static void RegisterArtResources()
 {
     static std::once_flag once;
-    std::call_once(once, [] { Q_INIT_RESOURCE(art); });
+    std::call_once(once, [] {
+        Q_INIT_RESOURCE(art);
+        Q_INIT_RESOURCE(icons);
+    });
 }
 
 namespace zentile {
@@ -15,7 +18,10 @@ namespace zentile {
 QIcon ProgramIcon()
 {
     RegisterArtResources();
-    return QIcon(QStringLiteral(":/art/zentile.png"));
+    QIcon icon(QStringLiteral(":/art/zentile.png"));
+    for (int size : kThemeIconSizes)
+        icon.addFile(QStringLiteral(":/art/icons/hicolor/%1x%1/apps/zentile.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 QPixmap ProgramPicture()

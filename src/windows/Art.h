@@ -7,8 +7,10 @@
 namespace zentile {
 
 inline constexpr int kOpeningPictureCount = 7;
+// The sizes of the program icon drawn for the icon theme besides the 48 px one.
+inline constexpr int kThemeIconSizes[] = {16, 24, 32, 64, 128, 256};
 
-// The program icon, for window and application icons.
+// The program icon, for window and application icons, in every size drawn.
 QIcon ProgramIcon();
 // The program icon as the 48x48 picture that Image1 shows.
 QPixmap ProgramPicture();

@@ -6,6 +6,7 @@
 
 #include "Art.h"
 #include "Fonts.h"
+#include "VersionLabel.h"
 #include "WindowPlacement.h"
 
 namespace zentile {
@@ -73,7 +74,7 @@ frmVersion::frmVersion()
     image1->setPixmap(ProgramPicture());
     MakeBlue(CreateLabel(fraInfo, "Label8", "https://zentile.example.org/", QRect(88, 64, 233, 17)));
     CreateLabel(fraInfo, "Label6", "Web", QRect(8, 64, 25, 17));
-    CreateLabel(fraInfo, "Label4", "Ver.1.00", QRect(8, 24, 65, 17));
+    CreateLabel(fraInfo, "Label4", VersionLabel(), QRect(8, 24, 65, 17));
     auto* label3 = CreateLabel(fraInfo, "Label3", "Zentile", QRect(8, 8, 129, 17));
     label3->setFont(GothicFont(12, true));
     CreateLabel(fraInfo, "Label2", "ZTeam", QRect(88, 48, 41, 17));

@@ -8,8 +8,10 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextLayout>
 
@@ -33,6 +35,13 @@ const QColor kCellGrey(212, 208, 200);
 QString ArtFile(const char* name)
 {
     return QStringLiteral(ZENTILE_ART_DIR "/") + name;
+}
+
+const char* const kScalableIcon = "icons/hicolor/scalable/apps/zentile.svg";
+
+QString ThemeIconFile(int size)
+{
+    return QStringLiteral("icons/hicolor/%1x%1/apps/zentile.png").arg(size);
 }
 
 bool Near(const QColor& a, const QColor& b, int tolerance)
@@ -80,6 +89,10 @@ private slots:
     void openingPictures_data();
     void openingPictures();
     void generatorDrawsTheCommittedArt();
+    void themeIcons_data();
+    void themeIcons();
+    void scalableIconDrawsTheProgramIcon();
+    void windowIconHasEveryThemeSize();
     void titleFonts_data();
     void titleFonts();
     void japaneseTextHasGlyphs();
@@ -227,6 +240,8 @@ void tst_artwork::generatorDrawsTheCommittedArt()
     QStringList files{"zentile.png", "zentile.ico"};
     for (int i = 0; i < kOpeningPictureCount; ++i)
         files << QStringLiteral("opening%1.jpg").arg(i);
+    for (int size : kThemeIconSizes)
+        files << ThemeIconFile(size);
     for (const QString& name : files) {
         const QImage drawn(QDir(out.path()).filePath(name));
         const QImage committed(ArtFile(qPrintable(name)));
@@ -239,6 +254,72 @@ void tst_artwork::generatorDrawsTheCommittedArt()
         const double mean = double(difference) / (drawn.width() * drawn.height());
         QVERIFY2(mean < 2.0, qPrintable(QString("%1 differs by %2 on average; regenerate the art").arg(name).arg(mean)));
     }
+
+    // The vector icon is text: it must match to the byte.
+    QFile drawnSvg(QDir(out.path()).filePath(kScalableIcon)), committedSvg(ArtFile(kScalableIcon));
+    QVERIFY(drawnSvg.open(QIODevice::ReadOnly) && committedSvg.open(QIODevice::ReadOnly));
+    QVERIFY2(drawnSvg.readAll() == committedSvg.readAll(), "the scalable icon differs; regenerate the art");
+}
+
+void tst_artwork::themeIcons_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : kThemeIconSizes)
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+// Each size shows the program icon's motif: black corners, and at the centre
+// of each of the 3 x 3 cells (where the 48 px icon has them, scaled) grey
+// corners and centre, red top and bottom middle, green left and right middle.
+void tst_artwork::themeIcons()
+{
+    QFETCH(int, size);
+    const QImage icon(ArtFile(qPrintable(ThemeIconFile(size))));
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.size(), QSize(size, size));
+    for (QPoint p : {QPoint(0, 0), QPoint(size - 1, size - 1), QPoint(0, size - 1), QPoint(size - 1, 0)})
+        QCOMPARE(icon.pixelColor(p), QColor(0, 0, 0));
+    const double centres[3] = {9.5, 24, 38.5};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const QPoint at(int(centres[col] * size / 48), int(centres[row] * size / 48));
+            const QColor c = icon.pixelColor(at);
+            const bool middleColumn = col == 1, middleRow = row == 1;
+            const QString where = QString("cell %1,%2 at (%3, %4) is %5").arg(row).arg(col).arg(at.x()).arg(at.y()).arg(c.name());
+            if (middleColumn && !middleRow)
+                QVERIFY2(c == kRed, qPrintable(where));
+            else if (middleRow && !middleColumn)
+                QVERIFY2(c == kGreen, qPrintable(where));
+            else
+                QVERIFY2(IsGrey(c), qPrintable(where));
+        }
+    }
+}
+
+// Drawn at its own 48 x 48 grid, the vector icon is the program icon to the pixel.
+void tst_artwork::scalableIconDrawsTheProgramIcon()
+{
+    QSvgRenderer svg(ArtFile(kScalableIcon));
+    QVERIFY(svg.isValid());
+    QCOMPARE(svg.defaultSize(), QSize(48, 48));
+    QImage drawn(48, 48, QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    painter.end();
+    QCOMPARE(drawn, Plain(QImage(ArtFile("zentile.png"))));
+}
+
+// A window manager or task switcher that asks for a larger or smaller icon
+// gets the one drawn for that size, not the 48 px icon scaled.
+void tst_artwork::windowIconHasEveryThemeSize()
+{
+    const QIcon icon = ProgramIcon();
+    for (int size : kThemeIconSizes) {
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        QCOMPARE(Plain(icon.pixmap(size, size).toImage()), Plain(QImage(ArtFile(qPrintable(ThemeIconFile(size))))));
+    }
+    QCOMPARE(Plain(icon.pixmap(48, 48).toImage()), Plain(ProgramPicture().toImage()));
 }
 
 void tst_artwork::titleFonts_data()

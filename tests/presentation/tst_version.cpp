@@ -15,6 +15,7 @@
 #include "ModalAnswerer.h"
 #include "windows/CellField.h"
 #include "windows/frmMain.h"
+#include "windows/VersionLabel.h"
 #include "windows/frmVersion.h"
 
 using namespace zentile;
@@ -61,6 +62,9 @@ private slots:
     void etchedRuleAcrossTheDialog();
     void onlyCloseButtonTakesFocus();
     void textsAndFonts();
+    void versionLabel_data();
+    void versionLabel();
+    void versionLabelFollowsTheProjectVersion();
     void textsFitTheirLabels_data();
     void textsFitTheirLabels();
     void closingDiscardsTheDialog_data();
@@ -183,6 +187,37 @@ void tst_version::onlyCloseButtonTakesFocus()
     // Tab has nowhere else to go.
     QTest::keyClick(dialog, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cmdClose));
+}
+
+void tst_version::versionLabel_data()
+{
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("1.0") << 1 << 0 << "Ver.1.00";
+    QTest::newRow("1.5") << 1 << 5 << "Ver.1.05";
+    QTest::newRow("1.10") << 1 << 10 << "Ver.1.10";
+    QTest::newRow("2.0") << 2 << 0 << "Ver.2.00";
+    QTest::newRow("12.34") << 12 << 34 << "Ver.12.34";
+}
+
+void tst_version::versionLabel()
+{
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(QString, label);
+    QCOMPARE(VersionLabel(major, minor), label);
+}
+
+// The dialog's version comes from the CMake project version, not from a copy.
+void tst_version::versionLabelFollowsTheProjectVersion()
+{
+    const QVersionNumber project = QVersionNumber::fromString(QStringLiteral(ZENTILE_PROJECT_VERSION));
+    QCOMPARE(VersionLabel(), VersionLabel(project.majorVersion(), project.minorVersion()));
+    frmMain main;
+    frmVersion* dialog = OpenDialog(main);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QLabel*>("Label4")->text(), VersionLabel());
 }
 
 void tst_version::textsAndFonts()

@@ -3,6 +3,11 @@
 // the title screen at start, the 3x3 board of stage S321, the version dialog.
 // The steps build on each other and run in order. Screenshots are kept in
 // screenshots/ beside this test program.
+//
+// The program is the one in the build folder, or the one ZENTILE_PROGRAM
+// names (the install test runs an installed copy through its link in bin/).
+// It starts in an empty folder of its own, so nothing depends on the working
+// folder, and S321 is compared with the Zentile.dat beside the real executable.
 
 #include <QtTest>
 
@@ -155,6 +160,7 @@ private:
     bool ChooseFromMenu(const QStringList& keys, const std::function<bool()>& done);
 
     QProcess program_;
+    QTemporaryDir workingFolder_;
     WindowBox main_;
     QDir shots_;
 };
@@ -186,8 +192,11 @@ void tst_realwindow::initTestCase()
     shots_.setPath(QDir(QCoreApplication::applicationDirPath()).filePath("screenshots"));
     QVERIFY(shots_.mkpath("."));
 
-    program_.setProgram(QStringLiteral(ZENTILE_PROGRAM));
-    program_.setWorkingDirectory(QFileInfo(program_.program()).absolutePath());
+    const QString program = qEnvironmentVariable("ZENTILE_PROGRAM", QStringLiteral(ZENTILE_PROGRAM));
+    QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
+    QVERIFY(workingFolder_.isValid());
+    program_.setProgram(program);
+    program_.setWorkingDirectory(workingFolder_.path());
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
     program_.start();
     QVERIFY(program_.waitForStarted());
@@ -215,8 +224,8 @@ void tst_realwindow::titleScreenAtStart()
 
 void tst_realwindow::boardAfterChoosingMode()
 {
-    const QList<int> expected =
-        StageStates(QFileInfo(program_.program()).absoluteDir().filePath("Zentile.dat"), "S321");
+    const QString realProgram = QFileInfo(program_.program()).canonicalFilePath();
+    const QList<int> expected = StageStates(QFileInfo(realProgram).absoluteDir().filePath("Zentile.dat"), "S321");
     QCOMPARE(expected.size(), 9);
 
     const QRect client(ClientOrigin(), QSize(231, kClientHeight));

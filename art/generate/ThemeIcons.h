@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+
+namespace artgen {
+
+// The sizes of the program icon in the desktop's hicolor icon theme, besides
+// the 48x48 program icon itself, which is installed as the theme's 48 px icon.
+inline constexpr int kThemeIconSizes[] = {16, 24, 32, 64, 128, 256};
+
+// The program icon's motif (3x3 raised cells on black: grey corners and centre,
+// red top and bottom middle, green left and right middle) drawn crisply at one
+// of kThemeIconSizes: every edge on a whole pixel.
+QImage ThemeIcon(int size);
+
+// The same motif as scalable vector graphics, on the 48x48 grid of the
+// program icon.
+QString ScalableThemeIcon();
+
+// Writes hicolor/<N>x<N>/apps/zentile.png for every size and
+// hicolor/scalable/apps/zentile.svg under the folder.
+bool WriteThemeIcons(const QDir& folder);
+
+} // namespace artgen

@@ -1,0 +1,79 @@
+# Install rules: the programs, the stage file, the desktop entry, the icons,
+# the AppStream metadata and the manual pages, under any prefix.
+#
+# The game reads the Zentile.dat beside its own executable, so both programs
+# and the stage file share a private program folder; the command folder holds
+# relative symbolic links to the programs. Qt's application folder is the
+# folder of the real executable, so a program started through its link still
+# finds the file.
+#
+# The commands go to games/ under the prefix, where the FHS and Debian put
+# games (/usr/games and /usr/local/games are on a Debian user's PATH); a
+# private install such as ~/.local takes -DZENTILE_INSTALL_COMMAND_DIR=bin.
+include(GNUInstallDirs)
+
+set(ZENTILE_INSTALL_COMMAND_DIR games
+    CACHE STRING "Folder, under the prefix, of the commands zentile and zentile-stages")
+set(ZENTILE_INSTALL_PROGRAM_DIR "${CMAKE_INSTALL_LIBDIR}/zentile"
+    CACHE STRING "Folder, under the prefix, of the programs and Zentile.dat")
+# Sizes of the theme icons drawn by art/generate besides the 48 px program icon.
+set(ZENTILE_THEME_ICON_SIZES 16 24 32 64 128 256)
+
+foreach(dir ZENTILE_INSTALL_COMMAND_DIR ZENTILE_INSTALL_PROGRAM_DIR)
+    if(IS_ABSOLUTE "${${dir}}")
+        message(FATAL_ERROR "${dir} must be relative to the prefix: ${${dir}}")
+    endif()
+endforeach()
+
+install(TARGETS Zentile zentile-stages RUNTIME DESTINATION ${ZENTILE_INSTALL_PROGRAM_DIR})
+install(FILES ${ZENTILE_DATA_FILE} DESTINATION ${ZENTILE_INSTALL_PROGRAM_DIR})
+
+# The links are made in the build folder and installed as links.
+foreach(program zentile zentile-stages)
+    file(RELATIVE_PATH link_target "/${ZENTILE_INSTALL_COMMAND_DIR}" "/${ZENTILE_INSTALL_PROGRAM_DIR}/${program}")
+    set(link "${PROJECT_BINARY_DIR}/install/commands/${program}")
+    file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/install/commands")
+    file(CREATE_LINK "${link_target}" "${link}" SYMBOLIC)
+    install(FILES "${link}" DESTINATION ${ZENTILE_INSTALL_COMMAND_DIR})
+endforeach()
+
+# Desktop entry and AppStream metadata, named by the desktop id.
+configure_file(data/zentile.desktop.in "${PROJECT_BINARY_DIR}/install/${ZENTILE_APP_ID}.desktop" @ONLY)
+configure_file(data/zentile.metainfo.xml.in "${PROJECT_BINARY_DIR}/install/${ZENTILE_APP_ID}.metainfo.xml" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/install/${ZENTILE_APP_ID}.desktop"
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES "${PROJECT_BINARY_DIR}/install/${ZENTILE_APP_ID}.metainfo.xml"
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+
+# Icons in the hicolor theme, named by the desktop id.
+set(icon_dir ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor)
+install(FILES art/zentile.png DESTINATION ${icon_dir}/48x48/apps RENAME ${ZENTILE_APP_ID}.png)
+foreach(size ${ZENTILE_THEME_ICON_SIZES})
+    install(FILES art/icons/hicolor/${size}x${size}/apps/zentile.png
+        DESTINATION ${icon_dir}/${size}x${size}/apps RENAME ${ZENTILE_APP_ID}.png)
+endforeach()
+install(FILES art/icons/hicolor/scalable/apps/zentile.svg
+    DESTINATION ${icon_dir}/scalable/apps RENAME ${ZENTILE_APP_ID}.svg)
+
+# Manual pages, compressed as Debian ships them (man reads them either way).
+set(man_pages)
+foreach(page zentile.6 zentile-stages.6)
+    set(compressed "${PROJECT_BINARY_DIR}/install/man/${page}.gz")
+    add_custom_command(OUTPUT "${compressed}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_BINARY_DIR}/install/man"
+        COMMAND gzip -9 -n -c "${PROJECT_SOURCE_DIR}/docs/man/${page}" > "${compressed}"
+        DEPENDS "${PROJECT_SOURCE_DIR}/docs/man/${page}"
+        COMMENT "Compressing the manual page ${page}")
+    list(APPEND man_pages "${compressed}")
+endforeach()
+add_custom_target(zentile_man_pages ALL DEPENDS ${man_pages})
+install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The copyright notice and the change log, where Debian looks for them.
+set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/zentile)
+configure_file(packaging/changelog.in "${PROJECT_BINARY_DIR}/install/changelog" @ONLY)
+add_custom_command(OUTPUT "${PROJECT_BINARY_DIR}/install/changelog.gz"
+    COMMAND gzip -9 -n -c "${PROJECT_BINARY_DIR}/install/changelog" > "${PROJECT_BINARY_DIR}/install/changelog.gz"
+    DEPENDS "${PROJECT_BINARY_DIR}/install/changelog")
+add_custom_target(zentile_changelog ALL DEPENDS "${PROJECT_BINARY_DIR}/install/changelog.gz")
+install(FILES packaging/copyright "${PROJECT_BINARY_DIR}/install/changelog.gz" DESTINATION ${doc_dir})

@@ -1,0 +1,17 @@
+#include "VersionLabel.h"
+
+#include "AppInfo.h"
+
+namespace zentile {
+
+QString VersionLabel(int major, int minor)
+{
+    return QStringLiteral("Ver.%1.%2").arg(major).arg(minor, 2, 10, QLatin1Char('0'));
+}
+
+QString VersionLabel()
+{
+    return VersionLabel(kVersionMajor, kVersionMinor);
+}
+
+} // namespace zentile
