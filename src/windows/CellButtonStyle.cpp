@@ -6,8 +6,9 @@
 
 namespace zentile {
 
-CellButtonStyle::CellButtonStyle()
+CellButtonStyle::CellButtonStyle(CellLook look)
     : QProxyStyle(QStyleFactory::create("Fusion"))
+    , look_(look)
 {
 }
 
@@ -18,6 +19,8 @@ void CellButtonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
         const bool sunken = option->state & (State_Sunken | State_On);
         const QBrush fill = option->palette.brush(QPalette::Button);
         qDrawWinButton(painter, option->rect, option->palette, sunken, &fill);
+        if (look_ == CellLook::ColourAndSymbol)
+            DrawCellSymbol(*painter, option->rect, CellSymbolOf(widget), fill.color());
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);

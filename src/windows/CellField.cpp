@@ -17,17 +17,19 @@ namespace {
 const QColor kStrayStateColour(64, 64, 64);
 
 const char* const kColourNames[] = {"灰色", "赤", "緑", "青", "範囲外"};
+const CellSymbol kSymbols[] = {CellSymbol::None, CellSymbol::Circle, CellSymbol::Triangle, CellSymbol::Square,
+                               CellSymbol::Cross};
 
 } // namespace
 
-CellField::CellField(QWidget* parent)
+CellField::CellField(QWidget* parent, CellLook look)
     : QWidget(parent)
 {
     setObjectName("picField");
     shownKey_.fill(kUnpainted);
     // A palette per colour, swapped in as a state changes: cheaper than
     // style sheets, which re-polish the button on every change.
-    cellStyle_ = new CellButtonStyle;
+    cellStyle_ = new CellButtonStyle(look);
     cellStyle_->setParent(this);
     RebuildPalettes();
 
@@ -58,6 +60,7 @@ void CellField::CreateButton(int16_t index)
     button->resize(cell0->size());
     button->setText(cell0->text());
     button->setPalette(cell0->palette());
+    SetCellSymbol(button, CellSymbolOf(cell0));
     button->hide();
     WireButton(button, index);
     buttons_[index] = button;
@@ -119,6 +122,7 @@ void CellField::ApplyColour(int16_t index, int key)
     if (!button)
         return;
     button->setPalette(palettes_[key]);
+    SetCellSymbol(button, kSymbols[key]);
     shownKey_[index] = key;
     // Screen readers hear the cell's place and colour; the button has no caption.
     const QRect place = button->geometry();

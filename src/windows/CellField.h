@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "CellSymbols.h"
+
 class QPushButton;
 class QStyle;
 
@@ -21,7 +23,7 @@ public:
     static constexpr int kMaxButtons = 49;
     static constexpr int kCellSize = 33;   // pixels per side of a cell button
 
-    explicit CellField(QWidget* parent);
+    explicit CellField(QWidget* parent, CellLook look = CellLook::ColourOnly);
 
     int16_t ButtonCount() const { return count_; }
     QPushButton* Button(int16_t index) const;

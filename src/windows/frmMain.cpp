@@ -54,7 +54,7 @@ QLabel* CreateTitleLabel(QWidget* parent, const QString& text, const QRect& plac
 
 } // namespace
 
-frmMain::frmMain(QWidget* parent)
+frmMain::frmMain(CellLook look, QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName("frmMain");
@@ -73,7 +73,7 @@ frmMain::frmMain(QWidget* parent)
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    CreateScreens(client);
+    CreateScreens(client, look);
     CreateMenus();
     CreateStatusBar();
     // The window keeps the size of its contents: it cannot be resized or maximised.
@@ -84,7 +84,7 @@ frmMain::frmMain(QWidget* parent)
 
 frmMain::~frmMain() = default;
 
-void frmMain::CreateScreens(QWidget* client)
+void frmMain::CreateScreens(QWidget* client, CellLook look)
 {
     fraOpening_ = CreateScreenFrame(client, "fraOpening");
     fraOpening_->hide();
@@ -115,7 +115,7 @@ void frmMain::CreateScreens(QWidget* client)
     auto* credit = CreateTitleLabel(fraTitle_, "Zentile 開発チーム", QRect(11, 208, 209, 17), font(), QColor());
     credit->setObjectName("lblTitle2");
 
-    picField_ = new CellField(client);
+    picField_ = new CellField(client, look);
     picField_->hide();
     connect(picField_, &CellField::cellClicked, this, [this](int16_t index) { cmdButton_Click(*this, index); });
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 
+#include "CellSymbols.h"
 #include "OpeningPictures.h"
 #include "frmVersion.h"
 #include "WindowOps.h"
@@ -30,7 +31,7 @@ public:
     static constexpr int kClientHeight = 249;   // below the menu bar, status bar included
     static constexpr int kStatusBarHeight = 17;
 
-    explicit frmMain(QWidget* parent = nullptr);
+    explicit frmMain(CellLook look = CellLook::ColourOnly, QWidget* parent = nullptr);
     ~frmMain() override;
 
     // WindowOps
@@ -75,7 +76,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CreateScreens(QWidget* client);
+    void CreateScreens(QWidget* client, CellLook look);
     void CreateMenus();
     void CreateStatusBar();
     void Form_Load();

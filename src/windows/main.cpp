@@ -2,20 +2,26 @@
 
 #include "AppInfo.h"
 #include "Art.h"
+#include "CommandLine.h"
 #include "frmMain.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName("Zentile");
-    QApplication::setApplicationDisplayName("Zentile");
     QApplication::setApplicationVersion(zentile::kVersion);
+    // --help and --version answer before QApplication, which needs a display.
+    const zentile::CommandLine commandLine = zentile::ReadCommandLine(zentile::ArgumentsOf(argc, argv));
+    if (commandLine.exitCode)
+        return zentile::AnswerOnTerminal(commandLine);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName("Zentile");
     // Ties the windows to the installed desktop entry (its name and icon in
     // docks and task switchers, the window class on Wayland).
     QGuiApplication::setDesktopFileName(zentile::kDesktopId);
     QApplication::setWindowIcon(zentile::ProgramIcon());
 
-    zentile::frmMain window;
+    zentile::frmMain window(commandLine.look);
     window.show();
     return app.exec();
 }

@@ -1,7 +1,8 @@
 // Runs the built program in a real X server (the test runs under xvfb-run),
 // drives it with xdotool like a player would, and checks screenshots:
-// the title screen at start, the 3x3 board of stage S321, the version dialog.
-// The steps build on each other and run in order. Screenshots are kept in
+// the title screen at start, the 3x3 board of stage S321, the version dialog,
+// and then, started again with --symbols over a stage of every state, the
+// shapes on the cells. The steps build on each other and run in order. Screenshots are kept in
 // screenshots/ beside this test program.
 //
 // The program is the one in the build folder, or the one ZENTILE_PROGRAM
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -151,6 +153,7 @@ private slots:
     void titleScreenAtStart();
     void boardAfterChoosingMode();
     void versionDialog();
+    void symbolsOnEveryColour();
     void cleanupTestCase();
 
 private:
@@ -158,6 +161,8 @@ private:
     QPoint FirstMenu() const { return {main_.rect.x() + 12, (main_.rect.y() + ClientOrigin().y()) / 2}; }
     void Save(const QImage& shot, const QString& name) { QVERIFY(shot.save(shots_.filePath(name))); }
     bool ChooseFromMenu(const QStringList& keys, const std::function<bool()>& done);
+    void StartProgram(const QString& path, const QStringList& arguments);
+    void StopProgram();
 
     QProcess program_;
     QTemporaryDir workingFolder_;
@@ -195,7 +200,13 @@ void tst_realwindow::initTestCase()
     const QString program = qEnvironmentVariable("ZENTILE_PROGRAM", QStringLiteral(ZENTILE_PROGRAM));
     QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
     QVERIFY(workingFolder_.isValid());
-    program_.setProgram(program);
+    StartProgram(program, {});
+}
+
+void tst_realwindow::StartProgram(const QString& path, const QStringList& arguments)
+{
+    program_.setProgram(path);
+    program_.setArguments(arguments);
     program_.setWorkingDirectory(workingFolder_.path());
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
     program_.start();
@@ -203,6 +214,17 @@ void tst_realwindow::initTestCase()
     QTRY_VERIFY_WITH_TIMEOUT(ProgramWindows().size() == 1, 20000);
     main_ = Geometry(ProgramWindows().first());
     QCOMPARE(main_.rect.width(), 231);
+}
+
+void tst_realwindow::StopProgram()
+{
+    if (program_.state() == QProcess::NotRunning)
+        return;
+    program_.terminate();
+    if (!program_.waitForFinished(5000)) {
+        program_.kill();
+        program_.waitForFinished(5000);
+    }
 }
 
 void tst_realwindow::titleScreenAtStart()
@@ -281,15 +303,58 @@ void tst_realwindow::versionDialog()
     QCOMPARE(program_.state(), QProcess::Running);
 }
 
+// The program again, with --symbols and a Qt option, copied beside a stage
+// S321 that holds every state and a stray one: each cell keeps its colour at
+// the rim and shows its shape, black or white, at the centre.
+void tst_realwindow::symbolsOnEveryColour()
+{
+    StopProgram();
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramWindows().isEmpty(), 10000);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString program = folder.filePath(QFileInfo(QStringLiteral(ZENTILE_PROGRAM)).fileName());
+    QVERIFY(QFile::copy(QStringLiteral(ZENTILE_PROGRAM), program));
+    QFile data(folder.filePath("Zentile.dat"));
+    QVERIFY(data.open(QIODevice::WriteOnly));
+    data.write("S321\r\n0#1#2\r\n3#7#0\r\n1#2#3\r\n");
+    data.close();
+    StartProgram(program, {"--symbols", "-platform", "xcb", "--symbols"});
+
+    // The rim of each cell and its centre: red and green carry black shapes,
+    // blue and the stray dark grey white ones, state 0 none.
+    enum Shade { Face, Red, Green, Blue, Dark, Black, White };
+    auto shadeOf = [](QColor c) {
+        if (qGray(c.rgb()) < 30)
+            return int(Black);
+        if (std::min({c.red(), c.green(), c.blue()}) > 245)
+            return int(White);
+        const int state = StateOfColour(c);
+        if (state == 0)
+            return qGray(c.rgb()) < 100 ? int(Dark) : int(Face);
+        return state < 0 ? -1 : state;
+    };
+    const QRect client(ClientOrigin(), QSize(231, kClientHeight));
+    auto shades = [&](int offset) {
+        const QImage shot = Grab(client);
+        QList<int> found;
+        for (int i = 0; i < 9; ++i)
+            found << shadeOf(shot.pixelColor((i % 3) * kCell + offset, (i / 3) * kCell + offset));
+        return found;
+    };
+    const QList<int> rims = {Face, Red, Green, Blue, Dark, Face, Red, Green, Blue};
+    const QList<int> centres = {Face, Black, Black, White, White, Face, Black, Black, White};
+    ChooseFromMenu({"Down", "Right", "Right", "Return"}, [&] { return shades(4) == rims; });
+    QCOMPARE(shades(4), rims);
+    QCOMPARE(shades(kCell / 2), centres);
+
+    const QImage board = Grab(QRect(client.topLeft(), QSize(3 * kCell, 3 * kCell)));
+    Save(Grab(main_.rect), "4-symbols.png");
+    Save(board.scaled(board.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation), "4-symbols-board-x4.png");
+}
+
 void tst_realwindow::cleanupTestCase()
 {
-    if (program_.state() == QProcess::NotRunning)
-        return;
-    program_.terminate();
-    if (!program_.waitForFinished(5000)) {
-        program_.kill();
-        program_.waitForFinished(5000);
-    }
+    StopProgram();
 }
 
 QTEST_MAIN(tst_realwindow)

@@ -11,10 +11,10 @@
 
 namespace zentile::test {
 
-std::unique_ptr<frmMain> OpenMainWindow()
+std::unique_ptr<frmMain> OpenMainWindow(CellLook look)
 {
     modPublic::ResetToProgramStart();
-    auto window = std::make_unique<frmMain>();
+    auto window = std::make_unique<frmMain>(look);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("main window not exposed");

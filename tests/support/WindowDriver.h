@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "WindowOps.h"
+#include "windows/CellSymbols.h"
 
 class QPushButton;
 
@@ -16,7 +17,7 @@ class frmMain;
 namespace zentile::test {
 
 // A fresh main window over fresh game globals, shown on the test platform.
-std::unique_ptr<frmMain> OpenMainWindow();
+std::unique_ptr<frmMain> OpenMainWindow(CellLook look = CellLook::ColourOnly);
 
 // Chooses a mode from the menu, enabling its item first where it is locked.
 void ChooseModeFromMenu(frmMain& window, Menu item);
