@@ -6,7 +6,7 @@
 #include "core/EdgeTags.h"
 #include "core/Move.h"
 #include "modPublic.h"
-#include "stages/DataFile.h"
+#include "flow/DataFile.h"
 
 namespace zentile {
 

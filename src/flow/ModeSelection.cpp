@@ -2,7 +2,7 @@
 
 #include "GameStart.h"
 #include "modPublic.h"
-#include "stages/StageId.h"
+#include "stages/StageRef.h"
 
 namespace zentile {
 

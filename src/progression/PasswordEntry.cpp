@@ -4,11 +4,11 @@
 #include "PassTable.h"
 #include "Unlock.h"
 #include "WindowOps.h"
-#include "core/Paint.h"
+#include "flow/Paint.h"
 #include "flow/GameEnd.h"
 #include "flow/ModeSelection.h"
 #include "modPublic.h"
-#include "stages/StageId.h"
+#include "stages/StageRef.h"
 
 namespace zentile {
 

@@ -16,7 +16,7 @@
 #include "ClickableImage.h"
 #include "Fonts.h"
 #include "WindowPlacement.h"
-#include "core/Click.h"
+#include "flow/Click.h"
 #include "flow/GameEnd.h"
 #include "flow/ModeSelection.h"
 #include "progression/PasswordEntry.h"

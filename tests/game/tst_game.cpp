@@ -15,7 +15,7 @@
 #include "DataFileFixture.h"
 #include "ModalAnswerer.h"
 #include "WindowDriver.h"
-#include "core/Clear.h"
+#include "flow/Clear.h"
 #include "modPublic.h"
 #include "windows/CellField.h"
 #include "windows/frmMain.h"

@@ -7,7 +7,7 @@
 
 #include "DataFileFixture.h"
 #include "modPublic.h"
-#include "stages/DataFile.h"
+#include "flow/DataFile.h"
 #include "stages/StageReader.h"
 
 using namespace zentile;

@@ -1,6 +1,6 @@
 #include "StageCheck.h"
 
-#include "stages/StageId.h"
+#include "stages/StageRef.h"
 #include "stages/StageReader.h"
 
 namespace zentile::stagetool {

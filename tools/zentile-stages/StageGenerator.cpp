@@ -7,7 +7,7 @@
 
 #include "solver/BoardSolver.h"
 #include "solver/PressEffect.h"
-#include "stages/StageId.h"
+#include "stages/StageRef.h"
 
 namespace zentile::stagetool {
 

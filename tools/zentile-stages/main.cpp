@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "ToolCommands.h"
-#include "stages/DataFile.h"
+#include "flow/DataFile.h"
 
 using namespace zentile::stagetool;
 

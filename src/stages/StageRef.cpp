@@ -1,4 +1,4 @@
-#include "StageId.h"
+#include "StageRef.h"
 
 namespace zentile {
 

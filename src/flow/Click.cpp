@@ -1,7 +1,7 @@
 #include "Click.h"
 
 #include "Clear.h"
-#include "Move.h"
+#include "core/Move.h"
 #include "Paint.h"
 #include "WindowOps.h"
 #include "modPublic.h"
