@@ -9,7 +9,7 @@ namespace zentile {
 void ChooseMode(WindowOps& w, const Mode& mode)
 {
     modPublic::ColorCount = mode.colours;
-    modPublic::StageId = MakeStageId(mode.boardSize, mode.colours, 1);
+    modPublic::StageId = StageRef{{mode.boardSize, mode.colours}, 1}.Id();
     SetupBoard(w, mode.boardSize);
 }
 

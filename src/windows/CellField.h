@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "stages/StageModes.h"
+
 class QPushButton;
 class QStyle;
 
@@ -18,7 +20,7 @@ namespace zentile {
 class CellField : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kMaxButtons = 49;
+    static constexpr int kMaxButtons = kMaxBoardCells;
     static constexpr int kCellSize = 33;   // pixels per side of a cell button
 
     explicit CellField(QWidget* parent);
