@@ -11,6 +11,7 @@ packages=(
     xvfb xauth
     xdotool
     libbenchmark-dev
+    passwd util-linux   # useradd and setpriv: tests that run as an ordinary user under root
     clang libclang-rt-14-dev
     "$@"
 )
