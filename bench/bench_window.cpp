@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "core/Click.h"
+#include "flow/Click.h"
 #include "flow/GameEnd.h"
 #include "flow/ModeSelection.h"
 #include "modPublic.h"
-#include "stages/DataFile.h"
+#include "flow/DataFile.h"
 #include "stages/StageReader.h"
 #include "windows/CellField.h"
 #include "windows/frmMain.h"

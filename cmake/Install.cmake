@@ -16,8 +16,6 @@ set(ZENTILE_INSTALL_COMMAND_DIR games
     CACHE STRING "Folder, under the prefix, of the commands zentile and zentile-stages")
 set(ZENTILE_INSTALL_PROGRAM_DIR "${CMAKE_INSTALL_LIBDIR}/zentile"
     CACHE STRING "Folder, under the prefix, of the programs and Zentile.dat")
-# Sizes of the theme icons drawn by art/generate besides the 48 px program icon.
-set(ZENTILE_THEME_ICON_SIZES 16 24 32 64 128 256)
 
 foreach(dir ZENTILE_INSTALL_COMMAND_DIR ZENTILE_INSTALL_PROGRAM_DIR)
     if(IS_ABSOLUTE "${${dir}}")

@@ -12,6 +12,7 @@ packages=(
     xdotool
     libbenchmark-dev
     dpkg-dev file lintian appstream desktop-file-utils man-db
+    passwd util-linux   # useradd and setpriv: tests that run as an ordinary user under root
     clang libclang-rt-14-dev
     "$@"
 )

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "stages/StageModes.h"
+
 // The shared game state. Every procedure that touches the board reads and
 // writes these globals directly; the cell buttons on screen only show them.
 namespace zentile::modPublic {
@@ -13,8 +15,8 @@ struct CellInfo {
     std::string Edge;    // edge tag of a border cell, empty for inner cells
 };
 
-// One entry more than the 49 cells of the largest board.
-inline constexpr int kCellTableSize = 50;
+// One entry more than the cells of the largest board.
+using zentile::kCellTableSize;
 
 extern int16_t BoardSize;   // cells per side: 3, 5 or 7
 extern int16_t CellCount;   // BoardSize * BoardSize

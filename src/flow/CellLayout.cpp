@@ -1,7 +1,7 @@
 #include "CellLayout.h"
 
 #include "WindowOps.h"
-#include "core/Paint.h"
+#include "flow/Paint.h"
 
 namespace zentile {
 

@@ -6,7 +6,7 @@
 #include "core/EdgeTags.h"
 #include "core/Move.h"
 #include "modPublic.h"
-#include "stages/DataFile.h"
+#include "flow/DataFile.h"
 
 namespace zentile {
 
@@ -19,7 +19,8 @@ void Setup(WindowOps& w, int16_t boardSize)
     BoardSize = boardSize;
     CellCount = static_cast<int16_t>(boardSize * boardSize);
     TurnCount = 1;
-    GameStart(w);
+    // A failed start has told the player and is back at the title: nothing is left to do.
+    static_cast<void>(GameStart(w));
 }
 
 } // namespace
@@ -28,7 +29,7 @@ void Setup3x3(WindowOps& w) { Setup(w, 3); }
 void Setup5x5(WindowOps& w) { Setup(w, 5); }
 void Setup7x7(WindowOps& w) { Setup(w, 7); }
 
-bool GameStart(WindowOps& w)
+bool GameStart(WindowOps& w, std::string_view noticeBeforeError)
 {
     w.SetVisible(Screen::fraOpening, false);
     w.SetTimerRunning(Timer::tmrOpening, false);
@@ -43,6 +44,8 @@ bool GameStart(WindowOps& w)
     w.SetStatusText(2, TurnText(TurnCount));
 
     if (const auto error = LoadStage(StageId)) {
+        if (!noticeBeforeError.empty())
+            w.ShowMessage(std::string(noticeBeforeError));
         w.ShowMessage(DescribeStageError(*error, DataFilePath(), StageId));
         GameEnd(w);
         return false;

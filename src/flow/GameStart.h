@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace zentile {
 
 class WindowOps;
@@ -12,8 +14,9 @@ void Setup7x7(WindowOps& w);
 
 // Takes the window from the attract loop to play and builds the board of
 // StageId. Expects no board to be built. If the stage cannot be read from the
-// data file, the player is told why and the window returns to the title
-// screen; the result is then false.
-bool GameStart(WindowOps& w);
+// data file, noticeBeforeError (when given) is shown, then the player is told
+// why the stage failed and the window returns to the title screen; the
+// result is then false.
+[[nodiscard]] bool GameStart(WindowOps& w, std::string_view noticeBeforeError = {});
 
 } // namespace zentile

@@ -2,14 +2,14 @@
 
 #include "GameStart.h"
 #include "modPublic.h"
-#include "stages/StageId.h"
+#include "stages/StageRef.h"
 
 namespace zentile {
 
 void ChooseMode(WindowOps& w, const Mode& mode)
 {
     modPublic::ColorCount = mode.colours;
-    modPublic::StageId = MakeStageId(mode.boardSize, mode.colours, 1);
+    modPublic::StageId = StageRef{{mode.boardSize, mode.colours}, 1}.Id();
     SetupBoard(w, mode.boardSize);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "WindowOps.h"
+#include "stages/StageModes.h"
 
 namespace zentile {
 
@@ -14,11 +15,16 @@ struct Mode {
     int16_t colours;
 };
 
-inline constexpr std::array<Mode, 9> kModes{{
-    {Menu::mnu3_3_2c, 3, 2}, {Menu::mnu3_3_3c, 3, 3}, {Menu::mnu3_3_4c, 3, 4},
-    {Menu::mnu5_5_2c, 5, 2}, {Menu::mnu5_5_3c, 5, 3}, {Menu::mnu5_5_4c, 5, 4},
-    {Menu::mnu7_7_2c, 7, 2}, {Menu::mnu7_7_3c, 7, 3}, {Menu::mnu7_7_4c, 7, 4},
-}};
+// The menu items of kStageModes, one each and in the same order.
+inline constexpr std::array<Mode, kStageModes.size()> kModes = [] {
+    std::array<Mode, kStageModes.size()> modes{};
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        modes[i] = Mode{static_cast<Menu>(static_cast<int>(Menu::mnu3_3_2c) + static_cast<int>(i)),
+                        static_cast<int16_t>(kStageModes[i].size), static_cast<int16_t>(kStageModes[i].colours)};
+    }
+    return modes;
+}();
+static_assert(kModes.back().item == Menu::mnu7_7_4c, "a menu item for every mode and no more");
 
 // The mode item handler: sets ColorCount and StageId to the mode's first
 // stage and starts it through the set-up procedure of its size.

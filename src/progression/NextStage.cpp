@@ -6,6 +6,7 @@
 #include "WindowOps.h"
 #include "flow/GameStart.h"
 #include "modPublic.h"
+#include "stages/StageRef.h"
 
 namespace zentile {
 
@@ -14,31 +15,37 @@ using namespace modPublic;
 void NextStage(WindowOps& w)
 {
     // StageId names the stage just cleared, e.g. "S538".
-    const int stage = StageId.back() - '0';
-    const std::string head = StageId.substr(0, 3);
-    const char sizeDigit = StageId[1];
-    const int colours = StageId[2] - '0';
+    const std::optional<StageRef> cleared = StageRef::Parse(StageId);
+    if (!cleared)
+        return;
+    const StageMode mode = cleared->mode;
+    const int next = cleared->stage + 1;
+    const StageMode moreColours{mode.size, mode.colours + 1};
+    const bool hasMoreColours = ModeIndex(moreColours) >= 0;
 
-    StageId = head + std::to_string(stage + 1);
-    w.SetStatusText(1, std::to_string(stage + 1));
+    StageId = StageRef{mode, next}.Id();
+    w.SetStatusText(1, std::to_string(next));
     TurnCount = 1;
-    const int sizeIndex = SizeIndexOf(sizeDigit);
 
-    if (colours <= 3 && stage + 1 >= 10) {
+    if (hasMoreColours && next > kStagesPerMode) {
         // A 2- or 3-colour set is finished: hand over the next colour count.
-        w.ShowMessage(PasswordMessage(PassTable(sizeIndex, colours, 1)));
+        w.ShowMessage(PasswordMessage(PasswordOf({moreColours, 1})));
         w.ShowMessage(std::string(kGameClear));
         w.SetVisible(Screen::fraTitle, true);
         w.SetTimerRunning(Timer::tmrTitle, true);
-        if (sizeIndex != 0)
-            w.SetMenuEnabled(ModeItem(sizeIndex, colours + 1), true);
-    } else if (colours >= 4) {
+        w.SetMenuEnabled(ModeItem(moreColours), true);
+    } else if (!hasMoreColours) {
         w.ShowMessage(std::string(kMasterPrefix) + std::string(MasterCode));
         w.ShowMessage(std::string(kMasterNotice));
         UnlockAll(w);
     } else {
-        GameStart(w);
-        w.ShowMessage(PasswordMessage(PassTable(sizeIndex, colours - 1, stage + 1)));
+        // The password comes over the next stage's board. Should that stage
+        // fail to load, it comes first, before the message that says why and
+        // the return to the title: the password stays good once the file is
+        // mended, and the failure is the last word.
+        const std::string password = PasswordMessage(PasswordOf({mode, next}));
+        if (GameStart(w, password))
+            w.ShowMessage(password);
     }
 }
 

@@ -6,44 +6,42 @@ namespace zentile {
 
 namespace {
 
-using StageRow = std::array<std::string_view, 9>;      // stages 1..9
-using ColourBlock = std::array<StageRow, 3>;           // 2, 3, 4 colours
+using StageRow = std::array<std::string_view, kStagesPerMode>;
 
-constexpr std::array<ColourBlock, 3> kPasswords{{
-    {{  // 3x3
-        {"", "jljq", "psyo", "sdal", "gkzs", "dbab", "dxwy", "glqb", "iytc"},
-        {"ears", "zxnc", "kdhd", "axgn", "grdv", "qazb", "mjyk", "yirs", "fada"},
-        {"pckc", "mxcn", "zzge", "rznb", "ionv", "shnw", "mqst", "vltz", "itpx"},
-    }},
-    {{  // 5x5
-        {"", "lpyl", "ccdr", "ofxo", "hvcc", "jcef", "gkdt", "wcuw", "dwon"},
-        {"scqa", "wtmu", "zzdy", "rvnh", "qczf", "xxeh", "udtt", "nxow", "axjn"},
-        {"xzdn", "dlvz", "xxnh", "xdkx", "avrb", "kteg", "jplg", "abkq", "qqnt"},
-    }},
-    {{  // 7x7
-        {"", "dlxg", "iwwl", "visz", "gccp", "tmdd", "flir", "zuke", "hckn"},
-        {"dfzu", "qapr", "zgdo", "cizn", "lgpx", "qbae", "phma", "oclu", "jfch"},
-        {"tejq", "yccc", "edvi", "wgou", "blwq", "asdd", "hjef", "sprv", "zcng"},
-    }},
+// One row per mode, in the order of kStageModes.
+constexpr std::array<StageRow, kStageModes.size()> kPasswords{{
+    {"", "jljq", "psyo", "sdal", "gkzs", "dbab", "dxwy", "glqb", "iytc"},           // 3x3, 2 colours
+    {"ears", "zxnc", "kdhd", "axgn", "grdv", "qazb", "mjyk", "yirs", "fada"},       // 3x3, 3 colours
+    {"pckc", "mxcn", "zzge", "rznb", "ionv", "shnw", "mqst", "vltz", "itpx"},       // 3x3, 4 colours
+    {"", "lpyl", "ccdr", "ofxo", "hvcc", "jcef", "gkdt", "wcuw", "dwon"},           // 5x5, 2 colours
+    {"scqa", "wtmu", "zzdy", "rvnh", "qczf", "xxeh", "udtt", "nxow", "axjn"},       // 5x5, 3 colours
+    {"xzdn", "dlvz", "xxnh", "xdkx", "avrb", "kteg", "jplg", "abkq", "qqnt"},       // 5x5, 4 colours
+    {"", "dlxg", "iwwl", "visz", "gccp", "tmdd", "flir", "zuke", "hckn"},           // 7x7, 2 colours
+    {"dfzu", "qapr", "zgdo", "cizn", "lgpx", "qbae", "phma", "oclu", "jfch"},       // 7x7, 3 colours
+    {"tejq", "yccc", "edvi", "wgou", "blwq", "asdd", "hjef", "sprv", "zcng"},       // 7x7, 4 colours
 }};
 
 } // namespace
 
-int SizeIndexOf(char sizeDigit)
+std::string_view PasswordOf(const StageRef& stage)
 {
-    switch (sizeDigit) {
-    case '3': return 1;
-    case '5': return 2;
-    case '7': return 3;
-    default: return 0;
-    }
+    const int mode = ModeIndex(stage.mode);
+    if (mode < 0 || stage.stage < 1 || stage.stage > kStagesPerMode)
+        return {};
+    return kPasswords[mode][stage.stage - 1];
 }
 
-std::string_view PassTable(int sizeIndex, int colourIndex, int stage)
+std::optional<StageRef> StageOfPassword(std::string_view text)
 {
-    if (sizeIndex < 1 || sizeIndex > 3 || colourIndex < 1 || colourIndex > 3 || stage < 1 || stage > 9)
-        return {};
-    return kPasswords[sizeIndex - 1][colourIndex - 1][stage - 1];
+    if (text.empty())
+        return std::nullopt;
+    for (const StageMode& mode : kStageModes) {
+        for (int stage = 1; stage <= kStagesPerMode; ++stage) {
+            if (PasswordOf({mode, stage}) == text)
+                return StageRef{mode, stage};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace zentile

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "stages/StageRef.h"
 
 namespace zentile {
 
-// SizeIndex: 1 for 3x3, 2 for 5x5, 3 for 7x7; 0 for any other size digit.
-int SizeIndexOf(char sizeDigit);
+// The password of a stage. Stage 1 of a mode open from the start has none
+// (the menu opens it), and the result is then empty, as for any reference
+// outside the nine modes.
+std::string_view PasswordOf(const StageRef& stage);
 
-// The password of a stage, by (size index 1..3, colour count - 1 = 1..3,
-// stage 1..9). Stage 1 of every 2-colour mode has none (it is open from the
-// menu), and any index outside those ranges yields the empty string.
-std::string_view PassTable(int sizeIndex, int colourIndex, int stage);
+// The stage a text is the password of, if any.
+std::optional<StageRef> StageOfPassword(std::string_view text);
 
 // Shown after a 4-colour clear; typed in, it opens every mode.
 inline constexpr std::string_view MasterCode = "zent";

@@ -4,11 +4,10 @@
 #include "PassTable.h"
 #include "Unlock.h"
 #include "WindowOps.h"
-#include "core/Paint.h"
+#include "flow/Paint.h"
 #include "flow/GameEnd.h"
 #include "flow/ModeSelection.h"
 #include "modPublic.h"
-#include "stages/StageId.h"
 
 namespace zentile {
 
@@ -16,20 +15,17 @@ using namespace modPublic;
 
 namespace {
 
-constexpr int kBoardSizeOfIndex[] = {0, 3, 5, 7};
-
-void StartStage(WindowOps& w, int sizeIndex, int colourIndex, int stage)
+void StartStage(WindowOps& w, const StageRef& stage)
 {
     // A board may be standing: end that game first, while CellCount still
     // describes it, so that no second board is built over it.
     if (w.IsMenuEnabled(Menu::mnuStop))
         GameEnd(w);
 
-    const int colours = colourIndex + 1;
-    UnlockMode(w, sizeIndex, colours);
-    ColorCount = static_cast<int16_t>(colours);
-    StageId = MakeStageId(kBoardSizeOfIndex[sizeIndex], colours, stage);
-    SetupBoard(w, static_cast<int16_t>(kBoardSizeOfIndex[sizeIndex]));
+    UnlockMode(w, stage.mode);
+    ColorCount = static_cast<int16_t>(stage.mode.colours);
+    StageId = stage.Id();
+    SetupBoard(w, static_cast<int16_t>(stage.mode.size));
 }
 
 void ClearBoard(WindowOps& w)
@@ -49,15 +45,9 @@ void mnuPass_Click(WindowOps& w)
     if (text.empty())
         return;
 
-    for (int sizeIndex = 1; sizeIndex <= 3; ++sizeIndex) {
-        for (int colourIndex = 1; colourIndex <= 3; ++colourIndex) {
-            for (int stage = colourIndex == 1 ? 2 : 1; stage <= 9; ++stage) {
-                if (text == PassTable(sizeIndex, colourIndex, stage)) {
-                    StartStage(w, sizeIndex, colourIndex, stage);
-                    return;
-                }
-            }
-        }
+    if (const auto stage = StageOfPassword(text)) {
+        StartStage(w, *stage);
+        return;
     }
     if (text == ClearBoardCode) {
         ClearBoard(w);

@@ -1,48 +1,30 @@
 #include "Unlock.h"
 
-#include <array>
-
 #include "WindowOps.h"
+#include "flow/ModeSelection.h"
 
 namespace zentile {
 
-Menu ModeItem(int sizeIndex, int colours)
+Menu ModeItem(const StageMode& mode)
 {
-    static constexpr std::array<std::array<Menu, 3>, 3> items{{
-        {Menu::mnu3_3_2c, Menu::mnu3_3_3c, Menu::mnu3_3_4c},
-        {Menu::mnu5_5_2c, Menu::mnu5_5_3c, Menu::mnu5_5_4c},
-        {Menu::mnu7_7_2c, Menu::mnu7_7_3c, Menu::mnu7_7_4c},
-    }};
-    return items[sizeIndex - 1][colours - 2];
+    return kModes[ModeIndex(mode)].item;
 }
 
-namespace {
-
-void UnlockColours(WindowOps& w, int sizeIndex, int colours)
+void UnlockMode(WindowOps& w, const StageMode& mode)
 {
-    for (int c = 3; c <= colours; ++c)
-        w.SetMenuEnabled(ModeItem(sizeIndex, c), true);
+    // The modes open from the start are never touched.
+    for (const StageMode& m : kStageModes) {
+        if (m.size == mode.size && m.colours <= mode.colours && !IsOpenFromStart(m))
+            w.SetMenuEnabled(ModeItem(m), true);
+    }
 }
-
-} // namespace
-
-void Unlock3x3C3(WindowOps& w) { UnlockColours(w, 1, 3); }
-void Unlock3x3C4(WindowOps& w) { UnlockColours(w, 1, 4); }
-void Unlock5x5C3(WindowOps& w) { UnlockColours(w, 2, 3); }
-void Unlock5x5C4(WindowOps& w) { UnlockColours(w, 2, 4); }
-void Unlock7x7C3(WindowOps& w) { UnlockColours(w, 3, 3); }
-void Unlock7x7C4(WindowOps& w) { UnlockColours(w, 3, 4); }
 
 void UnlockAll(WindowOps& w)
 {
-    for (int sizeIndex = 1; sizeIndex <= 3; ++sizeIndex)
-        UnlockColours(w, sizeIndex, 4);
-}
-
-void UnlockMode(WindowOps& w, int sizeIndex, int colours)
-{
-    if (colours >= 3)
-        UnlockColours(w, sizeIndex, colours);
+    for (const StageMode& m : kStageModes) {
+        if (!IsOpenFromStart(m))
+            w.SetMenuEnabled(ModeItem(m), true);
+    }
 }
 
 } // namespace zentile

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "PressEffect.h"
+#include "stages/StageModes.h"
 
 namespace zentile::solver {
 
@@ -52,7 +53,7 @@ ModMatrix PressMatrix(int boardSize)
 
 bool Supported(int boardSize, int colours)
 {
-    return (boardSize == 3 || boardSize == 5 || boardSize == 7) && colours >= 2 && colours <= 4;
+    return ModeIndex({boardSize, colours}) >= 0;
 }
 
 } // namespace
@@ -108,13 +109,11 @@ const BoardSolver& BoardSolver::For(int boardSize, int colours)
     // All nine solvers are built together on first use; the work is small.
     static const std::vector<BoardSolver> solvers = [] {
         std::vector<BoardSolver> all;
-        for (int size : {3, 5, 7}) {
-            for (int k : {2, 3, 4})
-                all.emplace_back(size, k);
-        }
+        for (const StageMode& mode : kStageModes)
+            all.emplace_back(mode.size, mode.colours);
         return all;
     }();
-    return solvers[(boardSize - 3) / 2 * 3 + (colours - 2)];
+    return solvers[ModeIndex({boardSize, colours})];
 }
 
 template <class Visit>

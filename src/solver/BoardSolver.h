@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "PrimeFieldSystem.h"
+#include "stages/StageModes.h"
 
 namespace zentile::solver {
 
-inline constexpr int kMaxCells = 49;
+inline constexpr int kMaxCells = kMaxBoardCells;
+// Presses over GF(2) are packed into one 64-bit mask per board.
+static_assert(kMaxCells <= 64, "a board's presses must fit in a uint64_t");
 
 // The clicks that make a board uniform: how often to click each cell.
 struct Solution {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "StageModes.h"
+
 namespace zentile {
 
 // What can be wrong with the requested stage in a data file.
@@ -15,7 +17,7 @@ struct StageReadError {
         FileUnreadable,  // not a regular file, no permission, or a read error
         ShortRow,        // a row with fewer than BoardSize '#'-separated fields
         NotANumber,      // a field that is not a decimal 16-bit signed integer
-        TooManyValues,   // more than 50 values for the stage
+        TooManyValues,   // more than kCellTableSize values for the stage
     };
     Kind kind;
     int line = 0;        // 1-based line of the offending record, 0 for file errors
@@ -24,7 +26,7 @@ struct StageReadError {
 
 // The start states of one stage as found in a data file, in file order.
 struct StageValues {
-    std::array<int16_t, 50> states{};
+    std::array<int16_t, kCellTableSize> states{};
     int count = 0;       // states[0 .. count - 1] were read
 };
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "CellSymbols.h"
+#include "stages/StageModes.h"
 
 class QPushButton;
 class QStyle;
@@ -20,7 +21,7 @@ namespace zentile {
 class CellField : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kMaxButtons = 49;
+    static constexpr int kMaxButtons = kMaxBoardCells;
     static constexpr int kCellSize = 33;   // pixels per side of a cell button
 
     explicit CellField(QWidget* parent, CellLook look = CellLook::ColourOnly);

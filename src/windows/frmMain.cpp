@@ -12,11 +12,12 @@
 #include <QTimer>
 
 #include "Art.h"
+#include "AttractLoop.h"
 #include "CellField.h"
 #include "ClickableImage.h"
 #include "Fonts.h"
 #include "WindowPlacement.h"
-#include "core/Click.h"
+#include "flow/Click.h"
 #include "flow/GameEnd.h"
 #include "flow/ModeSelection.h"
 #include "progression/PasswordEntry.h"
@@ -90,7 +91,7 @@ void frmMain::CreateScreens(QWidget* client, CellLook look)
     fraOpening_->hide();
     tmrOpening_ = new QTimer(fraOpening_);
     tmrOpening_->setObjectName("tmrOpening");
-    tmrOpening_->setInterval(5000);
+    tmrOpening_->setInterval(kOpeningInterval);
     connect(tmrOpening_, &QTimer::timeout, this, &frmMain::tmrOpening_Timer);
     imgOpening_ = new ClickableImage(fraOpening_);
     imgOpening_->setObjectName("imgOpening");
@@ -102,7 +103,7 @@ void frmMain::CreateScreens(QWidget* client, CellLook look)
     fraTitle_ = CreateScreenFrame(client, "fraTitle");
     tmrTitle_ = new QTimer(fraTitle_);
     tmrTitle_->setObjectName("tmrTitle");
-    tmrTitle_->setInterval(1000);
+    tmrTitle_->setInterval(kTitleTickInterval);
     connect(tmrTitle_, &QTimer::timeout, this, &frmMain::tmrTitle_Timer);
     auto* image1 = new QLabel(fraTitle_);
     image1->setObjectName("Image1");
@@ -128,19 +129,20 @@ void frmMain::CreateMenus()
     mnuStart->setObjectName("mnuStart");
     menuItems_[Menu::mnuStart] = mnuStart->menuAction();
 
-    static const char* const kSizeCaptions[] = {"３×３", "５×５", "７×７"};
-    static const char* const kSizeNames[] = {"mnu3_3", "mnu5_5", "mnu7_7"};
-    for (int size = 0; size < 3; ++size) {
-        QMenu* sizeMenu = mnuStart->addMenu(kSizeCaptions[size]);
-        sizeMenu->setObjectName(kSizeNames[size]);
-        for (int c = 0; c < 3; ++c) {
-            const Mode& mode = kModes[size * 3 + c];
-            QAction* item = sizeMenu->addAction(QStringLiteral("%1色").arg(mode.colours));
-            item->setObjectName(QStringLiteral("%1_%2c").arg(kSizeNames[size]).arg(mode.colours));
-            item->setEnabled(mode.colours == 2);
-            connect(item, &QAction::triggered, this, [this, &mode] { ChooseMode(*this, mode); });
-            menuItems_[mode.item] = item;
+    // One sub-menu per board size, such as "３×３", holding its modes in table order.
+    QMenu* sizeMenu = nullptr;
+    for (const Mode& mode : kModes) {
+        const QString sizeName = QStringLiteral("mnu%1_%1").arg(mode.boardSize);
+        if (!sizeMenu || sizeMenu->objectName() != sizeName) {
+            const QChar wideDigit(u'０' + mode.boardSize);
+            sizeMenu = mnuStart->addMenu(QString(wideDigit) + u'×' + wideDigit);
+            sizeMenu->setObjectName(sizeName);
         }
+        QAction* item = sizeMenu->addAction(QStringLiteral("%1色").arg(mode.colours));
+        item->setObjectName(QStringLiteral("%1_%2c").arg(sizeName).arg(mode.colours));
+        item->setEnabled(IsOpenFromStart({mode.boardSize, mode.colours}));
+        connect(item, &QAction::triggered, this, [this, &mode] { ChooseMode(*this, mode); });
+        menuItems_[mode.item] = item;
     }
 
     QAction* mnuStop = mnuGame->addAction("中止");
@@ -224,7 +226,7 @@ void frmMain::mnuVer_Click()
 
 void frmMain::tmrTitle_Timer()
 {
-    if (titleTick_ < 6) {
+    if (titleTick_ < kTitleCountedTicks) {
         ++titleTick_;
         return;
     }
@@ -239,7 +241,7 @@ void frmMain::tmrTitle_Timer()
 
 void frmMain::tmrOpening_Timer()
 {
-    if (openingFrame_ < 7) {
+    if (openingFrame_ < kOpeningFrames) {
         imgOpening_->ShowPicture(imgImage_.Picture(openingFrame_));
         ++openingFrame_;
         imgImage_.Prepare(openingFrame_);   // ready for the next tick

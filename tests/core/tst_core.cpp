@@ -2,7 +2,7 @@
 // the cell colours and the uniformity test.
 #include <QtTest>
 
-#include "core/Clear.h"
+#include "flow/Clear.h"
 #include "core/EdgeTags.h"
 #include "core/Move.h"
 #include "modFunction.h"

@@ -15,7 +15,8 @@
 #include "DataFileFixture.h"
 #include "ModalAnswerer.h"
 #include "WindowDriver.h"
-#include "core/Clear.h"
+#include "flow/Clear.h"
+#include "flow/ModeSelection.h"
 #include "modPublic.h"
 #include "windows/CellField.h"
 #include "windows/frmMain.h"
@@ -25,11 +26,6 @@ using namespace zentile::test;
 using namespace zentile::modPublic;
 
 namespace {
-
-const Menu kModeItems[] = {
-    Menu::mnu3_3_2c, Menu::mnu3_3_3c, Menu::mnu3_3_4c, Menu::mnu5_5_2c, Menu::mnu5_5_3c,
-    Menu::mnu5_5_4c, Menu::mnu7_7_2c, Menu::mnu7_7_3c, Menu::mnu7_7_4c,
-};
 
 // A stage block of a board in "s s s / s s s / ..." notation.
 QByteArray Block(const char* stageId, const QString& board)
@@ -194,7 +190,7 @@ void tst_game::modeStartsItsFirstStage()
     w->tmrOpening_Timer();
     QVERIFY(w->ScreenWidget(Screen::fraOpening)->isVisible());
 
-    ChooseModeFromMenu(*w, kModeItems[item]);
+    ChooseModeFromMenu(*w, kModes[item].item);
 
     const QString stage = QStringLiteral("S%1%2%3").arg(size).arg(colours).arg(1);
     QCOMPARE(ColorCount, int16_t(colours));
@@ -355,7 +351,7 @@ void tst_game::clearOnEveryReachableState()
     const QString board = QStringLiteral("%1 %2 %1 / %2 %2 %2 / %1 %2 %1").arg(state).arg(before);
     const QByteArray stage = QByteArray("S3") + QByteArray::number(colours) + "1";
     WriteDataFile(Block(stage.constData(), board));
-    ChooseModeFromMenu(*w, kModeItems[colours - 2]);
+    ChooseModeFromMenu(*w, kModes[ModeIndex({3, colours})].item);
 
     QString turnAtMessage;
     int buttonsAtMessage = 0;

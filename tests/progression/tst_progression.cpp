@@ -10,7 +10,9 @@
 #include <QTimer>
 
 #include "DataFileFixture.h"
+#include "GameInvariants.h"
 #include "ModalAnswerer.h"
+#include "Passwords.h"
 #include "WindowDriver.h"
 #include "flow/ModeSelection.h"
 #include "modPublic.h"
@@ -38,17 +40,18 @@ QStringList EnabledColourItems(const frmMain& w)
     return names;
 }
 
-QString Pw(int size, int colour, int stage)
+QString Pw(const char* stageId)
 {
-    return "パスワード　＞＞　" + QString::fromLatin1(PassTable(size, colour, stage).data(), 4);
+    return "パスワード　＞＞　" + PasswordFor(stageId);
 }
 
 // Starts a stage as the password box does, without touching the menu.
 void StartStage(frmMain& w, const char* stageId)
 {
-    ColorCount = static_cast<int16_t>(stageId[2] - '0');
+    const StageRef stage = *StageRef::Parse(stageId);
+    ColorCount = static_cast<int16_t>(stage.mode.colours);
     StageId = stageId;
-    SetupBoard(w, static_cast<int16_t>(stageId[1] - '0'));
+    SetupBoard(w, static_cast<int16_t>(stage.mode.size));
 }
 
 // Arranges the board so that a click on its centre makes every cell 0.
@@ -72,6 +75,8 @@ private slots:
     void passwordTableHasItsForm();
     void clearMovesOn_data();
     void clearMovesOn();
+    void clearWithUnloadableNextStage_data();
+    void clearWithUnloadableNextStage();
     void passwordBox_data();
     void passwordBox();
     void clearBoardCode();
@@ -103,21 +108,28 @@ void tst_progression::passwordTableHasItsForm()
     const QRegularExpression fourLetters("^[a-z]{4}$");
     QSet<QString> seen;
     int empty = 0;
-    for (int s = 0; s <= 4; ++s) {
-        for (int c = 0; c <= 4; ++c) {
+    for (int size = 0; size <= 8; ++size) {
+        for (int colours = 0; colours <= 5; ++colours) {
             for (int n = 0; n <= 10; ++n) {
-                const QString pw = QString::fromLatin1(PassTable(s, c, n).data(), int(PassTable(s, c, n).size()));
-                const bool inTable = s >= 1 && s <= 3 && c >= 1 && c <= 3 && n >= 1 && n <= 9;
-                if (!inTable || (c == 1 && n == 1)) {
-                    QVERIFY2(pw.isEmpty(), qPrintable(QStringLiteral("(%1,%2,%3)").arg(s).arg(c).arg(n)));
+                const StageRef stage{{size, colours}, n};
+                const std::string_view text = PasswordOf(stage);
+                const QString pw = QString::fromLatin1(text.data(), int(text.size()));
+                const bool inTable = (size == 3 || size == 5 || size == 7) && colours >= 2 && colours <= 4 && n >= 1
+                    && n <= 9;
+                const QString where = QString::fromStdString(stage.Id());
+                if (!inTable || (colours == 2 && n == 1)) {
+                    QVERIFY2(pw.isEmpty(), qPrintable(where));
                     empty += inTable;
                     continue;
                 }
                 QVERIFY2(fourLetters.match(pw).hasMatch(), qPrintable(pw));
+                // The password box finds the stage from its password.
+                QVERIFY2(StageOfPassword(text) == stage, qPrintable(where));
                 seen.insert(pw);
             }
         }
     }
+    QVERIFY(!StageOfPassword(""));
     QCOMPARE(empty, 3);
     QCOMPARE(seen.size(), 78);
     seen.insert(QString::fromLatin1(MasterCode.data(), 4));
@@ -140,17 +152,17 @@ void tst_progression::clearMovesOn_data()
     const QString clear = "ステージクリア";
     const QString master = "ZentileMasterパスワード　＞＞　" + QString::fromLatin1(MasterCode.data(), 4);
     const QString notice = "このパスワードを作者にメールでお送り頂ければＺＴマスターとして認定されます。";
-    QTest::newRow("S321: next stage") << "S321" << "S322" << "S322" << QStringList{clear, Pw(1, 1, 2)}
+    QTest::newRow("S321: next stage") << "S321" << "S322" << "S322" << QStringList{clear, Pw("S322")}
                                       << QStringList{} << false << true;
-    QTest::newRow("S538: last stage but one") << "S538" << "S539" << "S539" << QStringList{clear, Pw(2, 2, 9)}
+    QTest::newRow("S538: last stage but one") << "S538" << "S539" << "S539" << QStringList{clear, Pw("S539")}
                                               << QStringList{} << false << true;
-    QTest::newRow("S732") << "S732" << "S733" << "S733" << QStringList{clear, Pw(3, 2, 3)} << QStringList{}
+    QTest::newRow("S732") << "S732" << "S733" << "S733" << QStringList{clear, Pw("S733")} << QStringList{}
                           << false << true;
     QTest::newRow("S329: 2-colour set finished")
-        << "S329" << "S3210" << "10" << QStringList{clear, Pw(1, 2, 1), "GAME CLEAR"} << QStringList{"3x3 3c"}
+        << "S329" << "S3210" << "10" << QStringList{clear, Pw("S331"), "GAME CLEAR"} << QStringList{"3x3 3c"}
         << true << false;
     QTest::newRow("S739: 3-colour set finished")
-        << "S739" << "S7310" << "10" << QStringList{clear, Pw(3, 3, 1), "GAME CLEAR"} << QStringList{"7x7 4c"}
+        << "S739" << "S7310" << "10" << QStringList{clear, Pw("S741"), "GAME CLEAR"} << QStringList{"7x7 4c"}
         << true << false;
     QTest::newRow("S541: any 4-colour stage") << "S541" << "S542" << "2" << QStringList{clear, master, notice}
                                               << kColourItemNames << false << false;
@@ -201,6 +213,48 @@ void tst_progression::clearMovesOn()
     }
 }
 
+void tst_progression::clearWithUnloadableNextStage_data()
+{
+    QTest::addColumn<bool>("removeFile");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("next stage broken") << false << "値がありません";
+    QTest::newRow("data file gone") << true << "見つかりません";
+}
+
+// The next stage's password comes first, then the message that the stage
+// cannot be loaded, and that message is the last: the window is back at the
+// title. Once the file is mended, the password opens that stage.
+void tst_progression::clearWithUnloadableNextStage()
+{
+    QFETCH(bool, removeFile);
+    QFETCH(QString, reason);
+    WriteDataFile(DataLines({"S321", "1#0#1", "0#1#0", "1#0#1", "S322", "0#1#0", "1#1", "0#1#0"}));
+    StartStage(*w, "S321");
+    if (removeFile)
+        RemoveDataFile();
+    int centre = 0;
+    OneClickFromClear(centre);
+    ClickCell(*w, centre);
+
+    QCOMPARE(answerer->messages.size(), 3);
+    QCOMPARE(answerer->messages[0], QString("ステージクリア"));
+    QCOMPARE(answerer->messages[1], Pw("S322"));
+    const QString error = answerer->messages[2];
+    for (const QString& part : {QString("S322"), reason, QString("タイトル画面に戻ります")})
+        QVERIFY2(error.contains(part), qPrintable(error));
+    const QString between = BetweenGamesProblem(*w);
+    QVERIFY2(between.isEmpty(), qPrintable(between));
+    QCOMPARE(QString::fromStdString(StageId), QString("S322"));
+
+    UseShippedDataFile();
+    answerer->QueueInput(PasswordFor("S322"));
+    w->MenuAction(Menu::mnuPass)->trigger();
+    QCOMPARE(answerer->messages.size(), 3);
+    QCOMPARE(StatusText(*w, 1), QString("S322"));
+    const QString playing = PlayingProblem(*w);
+    QVERIFY2(playing.isEmpty(), qPrintable(playing));
+}
+
 void tst_progression::passwordBox_data()
 {
     QTest::addColumn<bool>("cancel");
@@ -209,10 +263,10 @@ void tst_progression::passwordBox_data()
     QTest::addColumn<QStringList>("enabled");
     QTest::addColumn<QStringList>("messages");
 
-    const QString p524 = QString::fromLatin1(PassTable(2, 1, 4).data(), 4);
-    const QString p547 = QString::fromLatin1(PassTable(2, 3, 7).data(), 4);
-    const QString p733 = QString::fromLatin1(PassTable(3, 2, 3).data(), 4);
-    const QString p341 = QString::fromLatin1(PassTable(1, 3, 1).data(), 4);
+    const QString p524 = PasswordFor("S524");
+    const QString p547 = PasswordFor("S547");
+    const QString p733 = PasswordFor("S733");
+    const QString p341 = PasswordFor("S341");
     QTest::newRow("2-colour password") << false << p524 << "S524" << QStringList{} << QStringList{};
     QTest::newRow("3-colour password") << false << p733 << "S733" << QStringList{"7x7 3c"} << QStringList{};
     QTest::newRow("4-colour password opens both items of its size")
@@ -312,22 +366,17 @@ void tst_progression::masterCodeLeavesARunningGameAlone()
 void tst_progression::stagePasswordEndsTheRunningGameFirst_data()
 {
     QTest::addColumn<QString>("running");
-    QTest::addColumn<int>("size");
-    QTest::addColumn<int>("colour");
-    QTest::addColumn<int>("stage");
-    QTest::newRow("7x7 running, 3x3 password") << "S741" << 1 << 2 << 5;
-    QTest::newRow("3x3 running, 7x7 password") << "S321" << 3 << 1 << 2;
-    QTest::newRow("same mode, other stage") << "S531" << 2 << 2 << 9;
+    QTest::addColumn<QString>("stageId");
+    QTest::newRow("7x7 running, 3x3 password") << "S741" << "S335";
+    QTest::newRow("3x3 running, 7x7 password") << "S321" << "S722";
+    QTest::newRow("same mode, other stage") << "S531" << "S539";
 }
 
 void tst_progression::stagePasswordEndsTheRunningGameFirst()
 {
     QFETCH(QString, running);
-    QFETCH(int, size);
-    QFETCH(int, colour);
-    QFETCH(int, stage);
-    const int boardSize = 1 + 2 * size;
-    const QString stageId = QStringLiteral("S%1%2%3").arg(boardSize).arg(colour + 1).arg(stage);
+    QFETCH(QString, stageId);
+    const int boardSize = stageId[1].digitValue();
     WriteDataFile(DataLines({"S741", "1#1#1#1#1#1#1", "2#2#2#2#2#2#2", "3#3#3#3#3#3#3", "1#1#1#1#1#1#1",
                              "2#2#2#2#2#2#2", "3#3#3#3#3#3#3", "1#1#1#1#1#1#1", "S321", "1#0#1", "0#1#0", "1#0#1",
                              "S531", "1#1#1#1#1", "2#2#2#2#2", "1#1#1#1#1", "2#2#2#2#2", "1#1#1#1#1"}));
@@ -336,7 +385,7 @@ void tst_progression::stagePasswordEndsTheRunningGameFirst()
     for (int i = 1; i < w->CellButtonCount(); ++i)
         oldButtons << CellButton(*w, i);
 
-    answerer->QueueInput(QString::fromLatin1(PassTable(size, colour, stage).data(), 4));
+    answerer->QueueInput(PasswordFor(stageId.toStdString()));
     w->MenuAction(Menu::mnuPass)->trigger();
 
     QCOMPARE(QString::fromStdString(StageId), stageId);

@@ -16,9 +16,11 @@
 #include "DataFileFixture.h"
 #include "GameInvariants.h"
 #include "ModalAnswerer.h"
+#include "Unprivileged.h"
 #include "WindowDriver.h"
 #include "modPublic.h"
-#include "progression/PassTable.h"
+#include "Passwords.h"
+#include "flow/ModeSelection.h"
 #include "stages/StageReader.h"
 #include "windows/frmMain.h"
 
@@ -42,16 +44,6 @@ enum class Layout {
 };
 
 constexpr qint64 kHugeSize = 50 * 1024 * 1024;
-
-const Menu kModeItems[] = {
-    Menu::mnu3_3_2c, Menu::mnu3_3_3c, Menu::mnu3_3_4c, Menu::mnu5_5_2c, Menu::mnu5_5_3c,
-    Menu::mnu5_5_4c, Menu::mnu7_7_2c, Menu::mnu7_7_3c, Menu::mnu7_7_4c,
-};
-
-Menu ModeItem(int size, int colours)
-{
-    return kModeItems[(size - 3) / 2 * 3 + colours - 2];
-}
 
 QByteArray Garbage(int bytes, quint32 seed)
 {
@@ -127,7 +119,7 @@ void LayDataFile(Layout layout, const QByteArray& bytes)
 // The S321 board of the shipped file, as the next clean game must show it.
 QString ShippedS321()
 {
-    QFile shipped(QStringLiteral(ZENTILE_SHIPPED_DATA_FILE));
+    QFile shipped(ShippedDataFile());
     if (!shipped.open(QIODevice::ReadOnly))
         return {};
     const QByteArray text = shipped.readAll();
@@ -271,15 +263,18 @@ void tst_hostile::hostileDataFile()
     QFETCH(int, colours);
     QFETCH(QString, board);
     QFETCH(QStringList, mentions);
-    if (Layout(layout) == Layout::NoPermission && geteuid() == 0)
-        QSKIP("root reads a file whatever its permission bits; the read-error row covers root");
+    if (Layout(layout) == Layout::NoPermission && RunningAsRoot()) {
+        const QString failure = RerunAsUnprivileged("hostileDataFile", QTest::currentDataTag());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        return;
+    }
     LayDataFile(Layout(layout), file);
     if (QTest::currentTestFailed())
         return;
 
     QElapsedTimer clock;
     clock.start();
-    ChooseModeFromMenu(*w, ModeItem(size, colours));
+    ChooseModeFromMenu(*w, kModes[ModeIndex({size, colours})].item);
     // Generous for a 50 MB file under the sanitizers; a hang never gets here.
     QVERIFY2(clock.elapsed() < 60000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
 
@@ -349,7 +344,7 @@ void tst_hostile::changedFileTakesEffectAtTheNextStart()
 void tst_hostile::hostilePasswordText_data()
 {
     QTest::addColumn<QString>("text");
-    const QString password = QString::fromLatin1(PassTable(1, 2, 3).data(), 4);   // S333
+    const QString password = PasswordFor("S333");
 
     // The line edit keeps at most 32767 characters of a longer text: the
     // rest never reaches the game, and what does must match nothing.

@@ -19,7 +19,8 @@
 #include "ModalAnswerer.h"
 #include "WindowDriver.h"
 #include "modPublic.h"
-#include "progression/PassTable.h"
+#include "Passwords.h"
+#include "flow/ModeSelection.h"
 #include "windows/frmMain.h"
 
 // The sanitizers' allocator keeps freed memory in quarantine and bypasses the
@@ -49,11 +50,6 @@ const int kSteps = qEnvironmentVariableIntValue("ZENTILE_SOAK_STEPS") > 0
 // growth of a cache rather than of the game (the hostile-text test covers
 // strange characters).
 const QString kTypedCharacters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCZ0189 -_.ぱすわーど　＞全");
-
-const Menu kModeItems[] = {
-    Menu::mnu3_3_2c, Menu::mnu3_3_3c, Menu::mnu3_3_4c, Menu::mnu5_5_2c, Menu::mnu5_5_3c,
-    Menu::mnu5_5_4c, Menu::mnu7_7_2c, Menu::mnu7_7_3c, Menu::mnu7_7_4c,
-};
 
 // Bytes of heap in use, from the C library's allocator.
 qint64 HeapInUse()
@@ -139,9 +135,9 @@ QString tst_soak::Step(frmMain& w, ModalAnswerer& answerer, QRandomGenerator& ra
 
     if (roll < 45) {
         QList<Menu> open;
-        for (Menu item : kModeItems)
-            if (w.IsMenuEnabled(item))
-                open << item;
+        for (const Mode& mode : kModes)
+            if (w.IsMenuEnabled(mode.item))
+                open << mode.item;
         const Menu item = open[random.bounded(int(open.size()))];
         w.MenuAction(item)->trigger();
         return QStringLiteral("mode item %1").arg(int(item));
@@ -160,9 +156,9 @@ QString tst_soak::TypePassword(frmMain& w, ModalAnswerer& answerer, QRandomGener
     const int roll = random.bounded(100);
     QString text;
     if (roll < 70) {
-        const int size = 1 + random.bounded(3), colour = 1 + random.bounded(3);
-        const int stage = colour == 1 ? 2 + random.bounded(8) : 1 + random.bounded(9);
-        text = QString::fromLatin1(PassTable(size, colour, stage).data(), 4);
+        const StageMode mode = kStageModes[random.bounded(int(kStageModes.size()))];
+        const int stage = mode.colours == 2 ? 2 + random.bounded(8) : 1 + random.bounded(9);
+        text = QString::fromLatin1(PasswordOf({mode, stage}).data(), 4);
     } else if (roll < 78) {
         text = QString::fromLatin1(ClearBoardCode.data(), int(ClearBoardCode.size()));
     } else if (roll < 82) {

@@ -1,14 +1,23 @@
-// The stage data reader: the record syntax, the stage blocks and the broken
-// limits, as one table; then the data file on disk.
+// The stage library: stage references, the record syntax, the stage blocks
+// and the broken limits, as tables; then reading the data file from disk.
 #include <QtTest>
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "DataFileFixture.h"
+#include "Unprivileged.h"
+#include "flow/DataFile.h"
 #include "modPublic.h"
-#include "stages/DataFile.h"
+#include "stages/StageFile.h"
 #include "stages/StageReader.h"
+#include "stages/StageRef.h"
 
 using namespace zentile;
 using Kind = StageReadError::Kind;
@@ -18,15 +27,57 @@ Q_DECLARE_METATYPE(std::string)
 class tst_stages : public QObject {
     Q_OBJECT
 private slots:
+    void stageRefParsesOnlyStages_data();
+    void stageRefParsesOnlyStages();
+    void everyStageIdRoundTrips();
     void readStage_data();
     void readStage();
     void loadStageWritesCellsOnlyOnSuccess();
     void loadStageReportsFileProblems();
+    void readStageFile_data();
+    void readStageFile();
     void errorMessageNamesFileStageAndLine();
 };
 
 namespace {
 constexpr int kNone = -1;
+}
+
+void tst_stages::stageRefParsesOnlyStages_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("valid");
+    for (const char* id : {"S321", "S749", "S535", "S342", "S729"})
+        QTest::newRow(id) << id << true;
+    for (const char* id : {"", "S", "S32", "S3210", "S320", "S3 1", "S32a", "s321", "X321", " S321", "S321 ", "S421",
+                           "S921", "S311", "S351", "S721\r", "S-21", "S3:1"})
+        QTest::newRow(qPrintable(QStringLiteral("'%1'").arg(id))) << id << false;
+}
+
+void tst_stages::stageRefParsesOnlyStages()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, valid);
+    const auto stage = StageRef::Parse(id.toStdString());
+    QCOMPARE(bool(stage), valid);
+    if (stage)
+        QCOMPARE(QString::fromStdString(stage->Id()), id);
+}
+
+// Every stage of every mode has an identifier that names it and only it.
+void tst_stages::everyStageIdRoundTrips()
+{
+    QSet<QString> ids;
+    for (const StageMode& mode : kStageModes) {
+        for (int n = 1; n <= kStagesPerMode; ++n) {
+            const StageRef stage{mode, n};
+            const std::string id = stage.Id();
+            QVERIFY2(StageRef::Parse(id) == stage, id.c_str());
+            ids.insert(QString::fromStdString(id));
+        }
+    }
+    QCOMPARE(ids.size(), 81);
+    QVERIFY(ids.contains("S321") && ids.contains("S749"));
 }
 
 void tst_stages::readStage_data()
@@ -172,11 +223,103 @@ void tst_stages::loadStageReportsFileProblems()
     QCOMPARE(LoadStage("S321")->kind, Kind::FileUnreadable);
     test::RemoveDataFile();
 
-    if (geteuid() != 0) {   // root reads any file whatever its permissions
-        test::WriteDataFile(test::DataLines({"S321", "0#1#0"}));
-        QFile::setPermissions(test::DataFileOnDisk(), QFileDevice::Permissions());
-        QCOMPARE(LoadStage("S321")->kind, Kind::FileUnreadable);
-        test::RemoveDataFile();
+    // Root reads any file whatever its permissions: run this as an ordinary user then.
+    if (test::RunningAsRoot()) {
+        const QString failure = test::RerunAsUnprivileged("loadStageReportsFileProblems");
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        return;
+    }
+    test::WriteDataFile(test::DataLines({"S321", "0#1#0"}));
+    QFile::setPermissions(test::DataFileOnDisk(), QFileDevice::Permissions());
+    QCOMPARE(LoadStage("S321")->kind, Kind::FileUnreadable);
+    test::RemoveDataFile();
+}
+
+void tst_stages::readStageFile_data()
+{
+    using FileKind = FileReadError::Kind;
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("kind");          // the FileReadError kind, kNone when the text is read
+    QTest::addColumn<int>("errorNumber");   // errno for a failed open or read, else 0
+
+    QTest::newRow("binary bytes") << "bytes" << kNone << 0;
+    QTest::newRow("empty file") << "empty" << kNone << 0;
+    QTest::newRow("link to a file") << "link" << kNone << 0;
+    QTest::newRow("missing") << "missing" << int(FileKind::Missing) << ENOENT;
+    QTest::newRow("dangling link") << "dangling" << int(FileKind::Missing) << ENOENT;
+    QTest::newRow("below a file") << "below a file" << int(FileKind::Missing) << ENOTDIR;
+    QTest::newRow("folder") << "folder" << int(FileKind::Folder) << 0;
+    QTest::newRow("endless device") << "/dev/zero" << int(FileKind::NotRegular) << 0;
+    QTest::newRow("named pipe without a writer") << "fifo" << int(FileKind::NotRegular) << 0;
+    QTest::newRow("read error") << "/proc/self/mem" << int(FileKind::ReadFailed) << EIO;
+    QTest::newRow("no read permission") << "no permission" << int(FileKind::OpenFailed) << EACCES;
+}
+
+void tst_stages::readStageFile()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, kind);
+    QFETCH(int, errorNumber);
+    if (layout == "no permission" && test::RunningAsRoot()) {
+        const QString failure = test::RerunAsUnprivileged("readStageFile", QTest::currentDataTag());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        return;
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Zentile.dat");
+    const QByteArray file = QFile::encodeName(path);
+    // A megabyte and more of every byte value, NUL and CR LF included.
+    QByteArray bytes(1024 * 1024 + 7, '\0');
+    QRandomGenerator random(11);
+    for (char& c : bytes)
+        c = char(random.bounded(256));
+    const auto write = [&](const QString& to, const QByteArray& content) {
+        QFile out(to);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(content), content.size());
+    };
+    QByteArray expected;
+    if (layout == "bytes" || layout == "no permission") {
+        expected = bytes;
+        write(path, bytes);
+        if (layout == "no permission")
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    } else if (layout == "empty") {
+        write(path, {});
+    } else if (layout == "link") {
+        expected = bytes;
+        write(dir.filePath("stages.dat"), bytes);
+        QCOMPARE(::symlink("stages.dat", file.constData()), 0);
+    } else if (layout == "dangling") {
+        QCOMPARE(::symlink("nowhere.dat", file.constData()), 0);
+    } else if (layout == "below a file") {
+        write(path, bytes);
+        const QByteArray below = file + "/Zentile.dat";
+        const FileText read = ReadStageFile(below.constData());
+        QVERIFY(read.error);
+        QCOMPARE(int(read.error->kind), kind);
+        QCOMPARE(read.error->errorNumber, errorNumber);
+        return;
+    } else if (layout == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (layout == "fifo") {
+        QCOMPARE(::mkfifo(file.constData(), 0600), 0);
+    } else if (layout.startsWith('/')) {
+        QCOMPARE(::symlink(QFile::encodeName(layout).constData(), file.constData()), 0);
+    }
+    if (QTest::currentTestFailed())
+        return;
+
+    const FileText read = ReadStageFile(file.constData());
+    if (kind == kNone) {
+        QVERIFY2(!read.error, "unexpected error");
+        QCOMPARE(QByteArray::fromStdString(read.text), expected);
+    } else {
+        QVERIFY(read.error);
+        QCOMPARE(int(read.error->kind), kind);
+        QCOMPARE(read.error->errorNumber, errorNumber);
+        QVERIFY(read.text.empty());
     }
 }
 

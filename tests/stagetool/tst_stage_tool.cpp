@@ -1,12 +1,19 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "DataFileFixture.h"
 #include "GameMoves.h"
 #include "StageCheck.h"
 #include "StageGenerator.h"
 #include "ToolCommands.h"
+#include "Unprivileged.h"
 #include "solver/BoardSolver.h"
 
 using namespace zentile::stagetool;
@@ -41,7 +48,7 @@ QByteArray ReadBytes(const QString& path)
     return file.readAll();
 }
 
-QByteArray ShippedFile() { return ReadBytes(QStringLiteral(ZENTILE_SHIPPED_DATA_FILE)); }
+QByteArray ShippedFile() { return ReadBytes(zentile::test::ShippedDataFile()); }
 
 struct ToolRun {
     int exitCode = -1;
@@ -49,7 +56,14 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun RunTool(const QStringList& args, const QString& program = QStringLiteral(ZENTILE_STAGES_TOOL))
+// The built tool, or the copy that ZENTILE_STAGES_TOOL in the environment names.
+QString ToolProgram()
+{
+    const QString copy = qEnvironmentVariable("ZENTILE_STAGES_TOOL");
+    return copy.isEmpty() ? QStringLiteral(ZENTILE_STAGES_TOOL) : copy;
+}
+
+ToolRun RunTool(const QStringList& args, const QString& program = ToolProgram())
 {
     QProcess process;
     process.start(program, args);
@@ -57,6 +71,38 @@ ToolRun RunTool(const QStringList& args, const QString& program = QStringLiteral
         qFatal("zentile-stages did not finish");
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer reserves terabytes of address space and reports a failed
+// operator new instead of throwing std::bad_alloc.
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Runs the tool and gives it a few seconds: a tool that waits on its input
+// for ever is killed and reported. Outside the sanitizer build it may map no
+// more than a gigabyte, so that a tool reading without end fails soon.
+std::optional<ToolRun> RunToolBriefly(const QStringList& args)
+{
+    QProcess process;
+    if (!kSanitized) {
+        process.setChildProcessModifier([] {
+            const rlimit limit{rlim_t(1) << 30, rlim_t(1) << 30};
+            ::setrlimit(RLIMIT_AS, &limit);
+        });
+    }
+    process.start(ToolProgram(), args);
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+        return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit)
+        return ToolRun{-1, {}, "crashed: " + QString::fromUtf8(process.readAllStandardError())};
+    return ToolRun{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                   QString::fromUtf8(process.readAllStandardError())};
 }
 
 // A board after one click on a cell, by the game's move rule.
@@ -225,6 +271,8 @@ private slots:
     void checkReportsBrokenStages_data();
     void checkReportsBrokenStages();
     void checkReportsUnreadableFiles();
+    void toolRefusesWhatItCannotRead_data();
+    void toolRefusesWhatItCannotRead();
     void solveListsPlayableClicks_data();
     void solveListsPlayableClicks();
     void defaultFileIsBesideTheProgram();
@@ -382,6 +430,69 @@ void tst_stage_tool::checkReportsUnreadableFiles()
     QCOMPARE(errors.str(), "zentile-stages: " + dir.path().toStdString() + ": cannot read the file: it is a folder\n");
 }
 
+void tst_stage_tool::toolRefusesWhatItCannotRead_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QStringList>("command");   // the path follows
+    QTest::addColumn<QString>("reason");        // what follows "PATH: "
+
+    const QStringList check{"check"};
+    const QString cannotRead = "cannot read the file: ";
+    QTest::newRow("missing") << "missing" << check << "no such file";
+    QTest::newRow("folder") << "folder" << check << cannotRead + "it is a folder";
+    QTest::newRow("endless device") << "/dev/zero" << check << cannotRead + "not a regular file";
+    QTest::newRow("named pipe without a writer") << "fifo" << check << cannotRead + "not a regular file";
+    QTest::newRow("solve on a named pipe") << "fifo" << QStringList{"solve", "S321"}
+                                           << cannotRead + "not a regular file";
+    QTest::newRow("read error") << "/proc/self/mem" << check << cannotRead + std::strerror(EIO);
+    QTest::newRow("no read permission") << "no permission" << check << cannotRead + std::strerror(EACCES);
+    QTest::newRow("larger than memory") << "sparse" << check << cannotRead + "too large to hold in memory";
+}
+
+// Each is one line on standard error and exit status 1, never a hang or a crash.
+void tst_stage_tool::toolRefusesWhatItCannotRead()
+{
+    QFETCH(QString, layout);
+    QFETCH(QStringList, command);
+    QFETCH(QString, reason);
+    if (layout == "no permission" && zentile::test::RunningAsRoot()) {
+        const QString failure = zentile::test::RerunAsUnprivileged("toolRefusesWhatItCannotRead",
+                                                                   QTest::currentDataTag(),
+                                                                   {{"ZENTILE_STAGES_TOOL", ToolProgram()}});
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        return;
+    }
+    if (layout == "sparse" && kSanitized)
+        QSKIP("runs in the normal build: under AddressSanitizer a failed operator new stops the program");
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Zentile.dat");
+    const QByteArray file = QFile::encodeName(path);
+    if (layout == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (layout == "fifo") {
+        QCOMPARE(::mkfifo(file.constData(), 0600), 0);
+    } else if (layout.startsWith('/')) {
+        QCOMPARE(::symlink(QFile::encodeName(layout).constData(), file.constData()), 0);
+    } else if (layout == "no permission" || layout == "sparse") {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(ShippedFile()), ShippedFile().size());
+        // A hole of 16 GB: no disk space, but more than the tool may map.
+        if (layout == "sparse")
+            QVERIFY(out.resize(qint64(16) << 30));
+        out.close();
+        if (layout == "no permission")
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    }
+
+    const auto run = RunToolBriefly(command + QStringList{path});
+    QVERIFY2(run, "the tool did not finish within 20 seconds");
+    QCOMPARE(run->err, "zentile-stages: " + path + ": " + reason + "\n");
+    QCOMPARE(run->exitCode, 1);
+    QCOMPARE(run->out, QString());
+}
+
 void tst_stage_tool::solveListsPlayableClicks_data()
 {
     QTest::addColumn<QString>("stage");
@@ -398,7 +509,7 @@ void tst_stage_tool::solveListsPlayableClicks()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
 
-    const StageRef ref = *ParseStageId(stage.toStdString());
+    const StageRef ref = *StageRef::Parse(stage.toStdString());
     const StageCheck check = CheckStage(ShippedFile().toStdString(), ref.mode, ref.stage);
     const int size = ref.mode.size;
 

@@ -20,11 +20,17 @@ void WriteDataFile(const QByteArray& content)
         qFatal("cannot write %s", qPrintable(DataFileOnDisk()));
 }
 
+QString ShippedDataFile()
+{
+    const QString copy = qEnvironmentVariable("ZENTILE_SHIPPED_DATA_FILE");
+    return copy.isEmpty() ? QStringLiteral(ZENTILE_SHIPPED_DATA_FILE) : copy;
+}
+
 void UseShippedDataFile()
 {
-    QFile shipped(QStringLiteral(ZENTILE_SHIPPED_DATA_FILE));
+    QFile shipped(ShippedDataFile());
     if (!shipped.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", ZENTILE_SHIPPED_DATA_FILE);
+        qFatal("cannot read %s", qPrintable(ShippedDataFile()));
     WriteDataFile(shipped.readAll());
 }
 

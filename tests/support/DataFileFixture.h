@@ -8,6 +8,9 @@ namespace zentile::test {
 // Writes the given bytes as Zentile.dat beside the running test program,
 // where the game looks for it.
 void WriteDataFile(const QByteArray& content);
+// The shipped stage file: the source tree's, or the copy that
+// ZENTILE_SHIPPED_DATA_FILE in the environment names.
+QString ShippedDataFile();
 // Puts the shipped stage file beside the test program.
 void UseShippedDataFile();
 void RemoveDataFile();

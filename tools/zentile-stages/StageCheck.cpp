@@ -1,6 +1,5 @@
 #include "StageCheck.h"
 
-#include "stages/StageId.h"
 #include "stages/StageReader.h"
 
 namespace zentile::stagetool {
@@ -22,7 +21,7 @@ std::string DescribeReadError(const StageReadError& error, int size)
             return std::string("'").append(shown).append("' is not a whole number from -32768 to 32767");
         }
     case StageReadError::Kind::TooManyValues:
-        return "more than 50 values";
+        return "more than " + std::to_string(kCellTableSize) + " values";
     case StageReadError::Kind::FileMissing:
     case StageReadError::Kind::FileUnreadable:
         break;  // the reader works on text and never reports these
@@ -44,7 +43,7 @@ bool IsUniform(const std::vector<int16_t>& board)
 StageCheck CheckStage(std::string_view fileText, const StageMode& mode, int stage)
 {
     StageCheck check;
-    check.id = MakeStageId(mode.size, mode.colours, stage);
+    check.id = StageRef{mode, stage}.Id();
     check.mode = mode;
 
     const StageReadResult read = ReadStage(fileText, check.id, mode.size);

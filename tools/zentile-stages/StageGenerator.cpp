@@ -7,7 +7,6 @@
 
 #include "solver/BoardSolver.h"
 #include "solver/PressEffect.h"
-#include "stages/StageId.h"
 
 namespace zentile::stagetool {
 
@@ -194,7 +193,7 @@ GeneratedStageSet GenerateStages(uint64_t seed)
             if (std::any_of(set.modes.begin(), set.modes.end(), sameCells))
                 continue;
 
-            generated.stages[stage] = GeneratedStage{MakeStageId(mode.size, mode.colours, stage + 1), board, clicks};
+            generated.stages[stage] = GeneratedStage{StageRef{mode, stage + 1}.Id(), board, clicks};
             ++filled;
         }
         set.modes.push_back(std::move(generated));

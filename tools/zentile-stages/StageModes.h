@@ -1,22 +1,16 @@
 #pragma once
 
-#include <array>
 #include <string>
+
+#include "stages/StageModes.h"
+#include "stages/StageRef.h"
 
 namespace zentile::stagetool {
 
-// A board size with a colour count; each has nine stages, S<size><colours>1 to 9.
-struct StageMode {
-    int size;
-    int colours;
-};
-
-// The nine modes in the order the data file lists them.
-inline constexpr std::array<StageMode, 9> kStageModes{{
-    {3, 2}, {3, 3}, {3, 4}, {5, 2}, {5, 3}, {5, 4}, {7, 2}, {7, 3}, {7, 4},
-}};
-
-inline constexpr int kStagesPerMode = 9;
+using zentile::kStageModes;
+using zentile::kStagesPerMode;
+using zentile::StageMode;
+using zentile::StageRef;
 
 // "3x3, 2 colours".
 inline std::string ModeName(const StageMode& mode)

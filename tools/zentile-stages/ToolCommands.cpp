@@ -1,14 +1,14 @@
 #include "ToolCommands.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstring>
 #include <iomanip>
 #include <ostream>
 
 #include "StageCheck.h"
 #include "StageGenerator.h"
+#include "stages/StageFile.h"
 
 namespace zentile::stagetool {
 
@@ -18,22 +18,36 @@ constexpr const char* kProgram = "zentile-stages";
 
 QString QtPath(const std::string& path) { return QString::fromStdString(path); }
 
+std::string Reason(const FileReadError& error)
+{
+    switch (error.kind) {
+    case FileReadError::Kind::Missing:
+        break;
+    case FileReadError::Kind::Folder:
+        return "it is a folder";
+    case FileReadError::Kind::NotRegular:
+        return "not a regular file";
+    case FileReadError::Kind::OpenFailed:
+    case FileReadError::Kind::ReadFailed:
+        return std::strerror(error.errorNumber);
+    case FileReadError::Kind::OutOfMemory:
+        return "too large to hold in memory";
+    }
+    return "no such file";
+}
+
 // Reads the whole file, or reports why not on err.
 std::optional<std::string> ReadDataFile(const std::string& path, std::ostream& err)
 {
-    const QFileInfo info(QtPath(path));
-    if (!info.exists()) {
-        err << kProgram << ": " << path << ": no such file\n";
-        return std::nullopt;
-    }
-    QFile file(QtPath(path));
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        err << kProgram << ": " << path << ": cannot read the file"
-            << (info.isDir() ? std::string(": it is a folder") : ": " + file.errorString().toStdString()) << "\n";
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    return bytes.toStdString();
+    FileText file = ReadStageFile(path);
+    if (!file.error)
+        return std::move(file.text);
+    err << kProgram << ": " << path << ": ";
+    if (file.error->kind == FileReadError::Kind::Missing)
+        err << "no such file\n";
+    else
+        err << "cannot read the file: " << Reason(*file.error) << "\n";
+    return std::nullopt;
 }
 
 void ReportProblem(const StageCheck& check, const std::string& path, std::ostream& err)
@@ -45,18 +59,6 @@ void ReportProblem(const StageCheck& check, const std::string& path, std::ostrea
 }
 
 } // namespace
-
-std::optional<StageRef> ParseStageId(const std::string& text)
-{
-    if (text.size() != 4 || text[0] != 'S')
-        return std::nullopt;
-    const int size = text[1] - '0';
-    const int colours = text[2] - '0';
-    const int stage = text[3] - '0';
-    if ((size != 3 && size != 5 && size != 7) || colours < 2 || colours > 4 || stage < 1 || stage > 9)
-        return std::nullopt;
-    return StageRef{{size, colours}, stage};
-}
 
 int RunCheck(const std::string& path, std::ostream& out, std::ostream& err)
 {

@@ -14,14 +14,6 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;  // a stage failed its check, or a file could not be read or written
 inline constexpr int kExitUsage = 2;   // the command line itself is wrong
 
-struct StageRef {
-    StageMode mode;
-    int stage;
-};
-
-// "S532" names stage 2 of 5x5 with 3 colours; anything else names nothing.
-std::optional<StageRef> ParseStageId(const std::string& text);
-
 // The commands write their report to out and one line per problem to err,
 // each starting with the program name, and return the exit status.
 

@@ -2,11 +2,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 
 #include <iostream>
 
 #include "ToolCommands.h"
-#include "stages/DataFile.h"
+#include "stages/StageFile.h"
 
 using namespace zentile::stagetool;
 
@@ -74,7 +75,11 @@ int main(int argc, char* argv[])
     const QString command = args.front();
     const QStringList rest = args.mid(1);
     const auto fileArgument = [&](qsizetype index) {
-        return index < rest.size() ? rest[index].toStdString() : zentile::DataFilePath().string();
+        if (index < rest.size())
+            return rest[index].toStdString();
+        // The game's own file: the one beside the program.
+        const QString name = QString::fromUtf8(zentile::kDataFileName.data(), zentile::kDataFileName.size());
+        return QDir(QCoreApplication::applicationDirPath()).filePath(name).toStdString();
     };
 
     if (command == "check" || command == "solve") {
@@ -87,9 +92,12 @@ int main(int argc, char* argv[])
         }
         if (rest.isEmpty() || rest.size() > 2)
             return UsageError("solve takes a STAGE and at most one FILE");
-        const auto stage = ParseStageId(rest[0].toStdString());
-        if (!stage)
-            return UsageError("'" + rest[0].toStdString() + "' is not a stage; stages run from S321 to S749");
+        const auto stage = StageRef::Parse(rest[0].toStdString());
+        if (!stage) {
+            const std::string first = StageRef{kStageModes.front(), 1}.Id();
+            const std::string last = StageRef{kStageModes.back(), kStagesPerMode}.Id();
+            return UsageError("'" + rest[0].toStdString() + "' is not a stage; stages run from " + first + " to " + last);
+        }
         return RunSolve(*stage, fileArgument(1), std::cout, std::cerr);
     }
 

@@ -1,9 +1,9 @@
 #include "Click.h"
 
 #include "Clear.h"
-#include "Move.h"
 #include "Paint.h"
 #include "WindowOps.h"
+#include "core/Move.h"
 #include "modPublic.h"
 
 namespace zentile {

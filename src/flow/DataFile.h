@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "StageReader.h"
+#include "stages/StageReader.h"
 
 namespace zentile {
 

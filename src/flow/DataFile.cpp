@@ -2,61 +2,31 @@
 
 #include <QCoreApplication>
 
-#include <exception>
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
 #include "modPublic.h"
+#include "stages/StageFile.h"
 
 namespace zentile {
 
 std::filesystem::path DataFilePath()
 {
     const std::filesystem::path dir = QCoreApplication::applicationDirPath().toStdU16String();
-    return dir / "Zentile.dat";
+    return dir / kDataFileName;
 }
-
-namespace {
-
-std::optional<StageReadError> ReadWholeFile(const std::filesystem::path& path, std::string& text)
-{
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return StageReadError{StageReadError::Kind::FileMissing, 0, {}};
-    // Only a regular file: opening a named pipe would wait for a writer for
-    // ever, and a device such as /dev/zero never ends.
-    if (ec || !std::filesystem::is_regular_file(status))
-        return StageReadError{StageReadError::Kind::FileUnreadable, 0, {}};
-
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return StageReadError{StageReadError::Kind::FileUnreadable, 0, {}};
-    try {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::exception&) {
-        // The file buffer throws on a failed read (an I/O error), and a file
-        // too large for memory fails to allocate: both mean it cannot be read.
-        text.clear();
-        return StageReadError{StageReadError::Kind::FileUnreadable, 0, {}};
-    }
-    if (in.bad())
-        return StageReadError{StageReadError::Kind::FileUnreadable, 0, {}};
-    return std::nullopt;
-}
-
-} // namespace
 
 std::optional<StageReadError> LoadStage(const std::string& stageId)
 {
-    std::string text;
-    if (auto error = ReadWholeFile(DataFilePath(), text))
-        return error;
+    const FileText file = ReadStageFile(DataFilePath());
+    if (file.error) {
+        const auto kind = file.error->kind == FileReadError::Kind::Missing ? StageReadError::Kind::FileMissing
+                                                                            : StageReadError::Kind::FileUnreadable;
+        return StageReadError{kind, 0, {}};
+    }
 
-    const StageReadResult result = ReadStage(text, stageId, modPublic::BoardSize);
+    const StageReadResult result = ReadStage(file.text, stageId, modPublic::BoardSize);
     if (result.error)
         return result.error;
+    static_assert(std::tuple_size_v<decltype(result.values.states)> <= std::tuple_size_v<decltype(modPublic::Cells)>,
+                  "every value the reader accepts has a cell");
     for (int i = 0; i < result.values.count; ++i)
         modPublic::Cells[i].State = result.values.states[i];
     return std::nullopt;
@@ -89,7 +59,7 @@ std::string DescribeStageError(const StageReadError& error, const std::filesyste
         break;
     }
     case StageReadError::Kind::TooManyValues:
-        what = "ステージデータの値が 50 個を超えています。";
+        what = "ステージデータの値が " + std::to_string(kCellTableSize) + " 個を超えています。";
         break;
     }
     return what + "\n" + where + "\n\nタイトル画面に戻ります。";
