@@ -4,9 +4,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <iomanip>
 #include <ostream>
 
+#include "SheetRender.h"
 #include "StageCheck.h"
 #include "StageGenerator.h"
 
@@ -56,6 +58,17 @@ std::optional<StageRef> ParseStageId(const std::string& text)
     if ((size != 3 && size != 5 && size != 7) || colours < 2 || colours > 4 || stage < 1 || stage > 9)
         return std::nullopt;
     return StageRef{{size, colours}, stage};
+}
+
+std::optional<StageMode> ParseModeId(const std::string& text)
+{
+    if (text.size() != 3 || text[0] != 'S')
+        return std::nullopt;
+    for (const StageMode& mode : kStageModes) {
+        if (text[1] - '0' == mode.size && text[2] - '0' == mode.colours)
+            return mode;
+    }
+    return std::nullopt;
 }
 
 int RunCheck(const std::string& path, std::ostream& out, std::ostream& err)
@@ -142,6 +155,40 @@ int RunGenerate(uint64_t seed, const std::optional<std::string>& outPath, std::o
         || !file.commit()) {
         err << kProgram << ": " << *outPath << ": cannot write the file: " << file.errorString().toStdString()
             << "\n";
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+int RunRender(const RenderRequest& request, const std::string& path, std::ostream& err)
+{
+    const auto text = ReadDataFile(path, err);
+    if (!text)
+        return kExitFailed;
+    if (!SheetFontInstalled()) {
+        err << kProgram << ": IPA P Gothic is not installed (Debian package fonts-ipafont-gothic)\n";
+        return kExitFailed;
+    }
+
+    SheetContent content;
+    content.fileName = QFileInfo(QtPath(path)).fileName();
+    content.solutions = request.solutions;
+    if (request.stage) {
+        content.single = true;
+        content.stages.push_back(CheckStage(*text, request.stage->mode, request.stage->stage));
+    } else {
+        std::vector<StageMode> modes;
+        for (const StageMode& mode : kStageModes) {
+            const auto same = [&](const StageMode& m) { return m.size == mode.size && m.colours == mode.colours; };
+            if (request.modes.empty() || std::any_of(request.modes.begin(), request.modes.end(), same))
+                modes.push_back(mode);
+        }
+        content.stages = CheckModes(*text, modes);
+    }
+
+    QString error;
+    if (!WriteSheet(content, QtPath(request.outPath), error)) {
+        err << kProgram << ": " << request.outPath << ": " << error.toStdString() << "\n";
         return kExitFailed;
     }
     return kExitOk;

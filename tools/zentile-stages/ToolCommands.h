@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "StageModes.h"
 
@@ -22,6 +23,9 @@ struct StageRef {
 // "S532" names stage 2 of 5x5 with 3 colours; anything else names nothing.
 std::optional<StageRef> ParseStageId(const std::string& text);
 
+// "S53" names the mode 5x5 with 3 colours; anything else names nothing.
+std::optional<StageMode> ParseModeId(const std::string& text);
+
 // The commands write their report to out and one line per problem to err,
 // each starting with the program name, and return the exit status.
 
@@ -33,5 +37,18 @@ int RunSolve(const StageRef& stage, const std::string& path, std::ostream& out, 
 
 // Writes the stage file made from seed to outPath, or to out when there is none.
 int RunGenerate(uint64_t seed, const std::optional<std::string>& outPath, std::ostream& out, std::ostream& err);
+
+// What render draws: the rows of some modes, or one stage large.
+struct RenderRequest {
+    std::vector<StageMode> modes;      // the rows, in file order; every mode when empty
+    std::optional<StageRef> stage;     // one stage large instead of rows
+    bool solutions = false;            // mark the cells to click
+    std::string outPath;               // a .png or .svg file
+};
+
+// Draws the stages of the data file at path into a picture. Stages with a
+// problem are drawn as marked empty frames and do not make it fail. Needs a
+// QGuiApplication.
+int RunRender(const RenderRequest& request, const std::string& path, std::ostream& err);
 
 } // namespace zentile::stagetool
