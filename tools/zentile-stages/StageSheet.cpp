@@ -69,16 +69,32 @@ QString BoardLabel(const StageCheck& stage)
     return stage.Playable() ? id + QStringLiteral(" · ") + Clicks(stage.solution->clicks) : id;
 }
 
+// The short names of the problems, in English and Japanese.
+struct ProblemName {
+    StageProblem kind;
+    const char* english;
+    const char* japanese;
+};
+constexpr ProblemName kProblemNames[] = {
+    {StageProblem::Missing, "missing", "ステージがない"},
+    {StageProblem::Malformed, "malformed", "書式の誤り"},
+    {StageProblem::Uniform, "uniform", "最初から揃っている"},
+    {StageProblem::Unsolvable, "unsolvable", "解けない"},
+};
+
+const ProblemName* NameOf(StageProblem kind)
+{
+    for (const ProblemName& name : kProblemNames) {
+        if (name.kind == kind)
+            return &name;
+    }
+    return nullptr;
+}
+
 QString ProblemShortNameJapanese(StageProblem kind)
 {
-    switch (kind) {
-    case StageProblem::Missing: return QStringLiteral("ステージがない");
-    case StageProblem::Malformed: return QStringLiteral("書式の誤り");
-    case StageProblem::Uniform: return QStringLiteral("最初から揃っている");
-    case StageProblem::Unsolvable: return QStringLiteral("解けない");
-    case StageProblem::None: break;
-    }
-    return {};
+    const ProblemName* name = NameOf(kind);
+    return name ? QString::fromUtf8(name->japanese) : QString();
 }
 
 // Heading lines: the title, then what the sheet's marks mean.
@@ -296,14 +312,8 @@ QColor SheetCellColour(int16_t state)
 
 QString ProblemShortName(StageProblem kind)
 {
-    switch (kind) {
-    case StageProblem::Missing: return QStringLiteral("missing");
-    case StageProblem::Malformed: return QStringLiteral("malformed");
-    case StageProblem::Uniform: return QStringLiteral("uniform");
-    case StageProblem::Unsolvable: return QStringLiteral("unsolvable");
-    case StageProblem::None: break;
-    }
-    return {};
+    const ProblemName* name = NameOf(kind);
+    return name ? QString::fromLatin1(name->english) : QString();
 }
 
 SheetLayout LayOutSheet(const SheetContent& content)
