@@ -232,8 +232,8 @@ void tst_stage_sheet::boardsShowTheStagesColours()
     QCOMPARE(layout.boards.size(), size_t(81));
 
     for (const SheetBoard& board : layout.boards) {
-        const QByteArray id = QByteArray::fromStdString(board.stage->id);
-        const int size = board.stage->mode.size;
+        const QByteArray id = QByteArray::fromStdString(content.stages[board.stage].id);
+        const int size = board.boardSize;
         const QList<QByteArray> rows = StageRows(shipped, id);
         for (int r = 0; r < size; ++r) {
             const QList<QByteArray> values = rows[r].split('#');
@@ -263,7 +263,8 @@ void tst_stage_sheet::labelsCarryIdAndClicks()
         }
     }
     // Each label sits under its own board.
-    const SheetLayout layout = LayOutSheet(ContentOf(ReadBytes(kShippedFile)));
+    const SheetContent content = ContentOf(ReadBytes(kShippedFile));
+    const SheetLayout layout = LayOutSheet(content);
     for (const SvgText& text : texts) {
         if (!QRegularExpression(R"(^S\d{3} · )").match(text.text).hasMatch())
             continue;
@@ -271,7 +272,7 @@ void tst_stage_sheet::labelsCarryIdAndClicks()
             return b.label.contains(text.at.toPoint());
         });
         QVERIFY2(under != layout.boards.end(), qPrintable(text.text));
-        QVERIFY2(text.text.startsWith(QString::fromStdString(under->stage->id) + " · "), qPrintable(text.text));
+        QVERIFY2(text.text.startsWith(QString::fromStdString(content.stages[under->stage].id) + " · "), qPrintable(text.text));
     }
 }
 
@@ -350,10 +351,11 @@ void tst_stage_sheet::faultyStagesDrawMarkedFrames()
         {"S325", "missing"}, {"S532", "malformed"}, {"S331", "uniform"}, {"S525", "unsolvable"}};
     int frames = 0;
     for (const SheetBoard& board : layout.boards) {
-        const QString id = QString::fromStdString(board.stage->id);
+        const StageCheck& stage = content.stages[board.stage];
+        const QString id = QString::fromStdString(stage.id);
         const auto fault = faulty.find(id);
         if (fault == faulty.end()) {
-            QVERIFY2(board.stage->Playable(), qPrintable(id));
+            QVERIFY2(stage.Playable(), qPrintable(id));
             continue;
         }
         ++frames;
@@ -365,7 +367,7 @@ void tst_stage_sheet::faultyStagesDrawMarkedFrames()
         }
         const QString joined = inside.join(' ');
         QVERIFY2(inside.value(0) == fault->second, qPrintable(id + ": " + joined));
-        QString words = QString::fromStdString(board.stage->problem);
+        const QString words = QString::fromStdString(stage.problem);
         QVERIFY2(check.err.contains(id + ": " + words + "\n"), qPrintable(check.err));
         // Wrapped over lines, check's words come back with the breaks as spaces.
         QVERIFY2(joined.simplified().contains(words.simplified()), qPrintable(id + ": " + joined));
@@ -403,7 +405,7 @@ void tst_stage_sheet::solutionsMarkTheSolversCells()
 
     int marks = 0;
     for (const SheetBoard& board : layout.boards) {
-        const StageCheck& stage = *board.stage;
+        const StageCheck& stage = content.stages[board.stage];
         const int size = stage.mode.size;
         std::vector<int16_t> cells;
         for (const QByteArray& row : StageRows(shipped, QByteArray::fromStdString(stage.id))) {

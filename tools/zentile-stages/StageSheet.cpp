@@ -97,7 +97,7 @@ QString ProblemShortNameJapanese(StageProblem kind)
     return name ? QString::fromUtf8(name->japanese) : QString();
 }
 
-// Heading lines: the title, then what the sheet's marks mean.
+// The lines under the title: what the marks on the sheet mean.
 QStringList Legend(const SheetContent& content)
 {
     QStringList lines;
@@ -115,10 +115,12 @@ int HeaderHeight(const SheetContent& content)
     return kMargin + 30 + static_cast<int>(Legend(content).size()) * kLineHeight + 12;
 }
 
-SheetBoard PlaceBoard(const StageCheck& stage, const QRect& box)
+SheetBoard PlaceBoard(const std::vector<StageCheck>& stages, size_t index, const QRect& box)
 {
+    const StageCheck& stage = stages[index];
     SheetBoard board;
-    board.stage = &stage;
+    board.stage = index;
+    board.boardSize = stage.mode.size;
     if (stage.Playable()) {
         board.cellSize = box.width() / stage.mode.size;
         const int side = board.cellSize * stage.mode.size;
@@ -137,9 +139,8 @@ void UseText(QPainter& painter, int pixelSize, const QColor& colour, bool bold =
     painter.setPen(colour);
 }
 
-void DrawBoard(QPainter& painter, const SheetBoard& board, bool solutions)
+void DrawBoard(QPainter& painter, const StageCheck& stage, const SheetBoard& board, bool solutions)
 {
-    const StageCheck& stage = *board.stage;
     if (!stage.Playable()) {
         painter.setPen(QPen(kQuietInk, 1, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
@@ -201,7 +202,8 @@ void DrawBoard(QPainter& painter, const SheetBoard& board, bool solutions)
     painter.drawText(board.label, Qt::AlignHCenter | Qt::AlignVCenter, BoardLabel(stage));
 }
 
-void DrawChart(QPainter& painter, const SheetChart& chart, const std::vector<SheetBoard>& row)
+// stages holds the chart's nine stages from stage 1.
+void DrawChart(QPainter& painter, const SheetChart& chart, const StageCheck* stages)
 {
     const QRect& plot = chart.plot;
     // Axes, a middle grid line and the scale.
@@ -234,7 +236,7 @@ void DrawChart(QPainter& painter, const SheetChart& chart, const std::vector<She
     };
     std::vector<Point> points;
     for (int s = 0; s < kStagesPerMode; ++s) {
-        const StageCheck& stage = *row[s].stage;
+        const StageCheck& stage = stages[s];
         if (!stage.Playable()) {
             previous.reset();
             continue;
@@ -286,7 +288,7 @@ void DrawClickList(QPainter& painter, const StageCheck& stage, const QRect& area
 
 QRect SheetBoard::Cell(int index) const
 {
-    const int size = stage->mode.size;
+    const int size = boardSize;
     return QRect(frame.x() + index % size * cellSize, frame.y() + index / size * cellSize, cellSize, cellSize);
 }
 
@@ -324,8 +326,8 @@ SheetLayout LayOutSheet(const SheetContent& content)
     if (content.single) {
         const StageCheck& stage = content.stages.front();
         const QRect box(kMargin, top, kLargeBoardBox, kLargeBoardBox);
-        layout.boards.push_back(PlaceBoard(stage, box));
-        int clicks = stage.Playable() ? stage.solution->clicks : 0;
+        layout.boards.push_back(PlaceBoard(content.stages, 0, box));
+        const int clicks = stage.Playable() ? stage.solution->clicks : 0;
         const int columns = std::max(1, (clicks + kListRows - 1) / kListRows);
         const int listWidth = std::max(kListMinWidth, columns * kListColumnWidth);
         layout.clickList = QRect(box.right() + 1 + kListGap, top, listWidth,
@@ -342,7 +344,7 @@ SheetLayout LayOutSheet(const SheetContent& content)
         const int y = top + r * rowHeight;
         for (int s = 0; s < kStagesPerMode; ++s) {
             const QRect box(kMargin + kModeColumn + s * (kBoardBox + kBoardGap), y, kBoardBox, kBoardBox);
-            layout.boards.push_back(PlaceBoard(content.stages[r * kStagesPerMode + s], box));
+            layout.boards.push_back(PlaceBoard(content.stages, r * kStagesPerMode + s, box));
         }
         SheetChart chart;
         chart.mode = content.stages[r * kStagesPerMode].mode;
@@ -384,7 +386,7 @@ void DrawSheet(QPainter& painter, const SheetContent& content, const SheetLayout
                          Qt::AlignLeft | Qt::AlignVCenter, legend[i]);
 
     for (const SheetBoard& board : layout.boards)
-        DrawBoard(painter, board, content.solutions);
+        DrawBoard(painter, content.stages[board.stage], board, content.solutions);
 
     if (content.single) {
         DrawClickList(painter, content.stages.front(), layout.clickList);
@@ -399,9 +401,7 @@ void DrawSheet(QPainter& painter, const SheetContent& content, const SheetLayout
         UseText(painter, kHeadingText, kInk);
         painter.drawText(QRect(kMargin, rowTop + kLineHeight, kModeColumn - 8, kLineHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, ModeNameJapanese(chart.mode));
-        const std::vector<SheetBoard> row(layout.boards.begin() + static_cast<long>(r * kStagesPerMode),
-                                          layout.boards.begin() + static_cast<long>((r + 1) * kStagesPerMode));
-        DrawChart(painter, chart, row);
+        DrawChart(painter, chart, &content.stages[r * kStagesPerMode]);
     }
 }
 

@@ -30,7 +30,8 @@ std::vector<StageCheck> CheckModes(std::string_view fileText, const std::vector<
 // Where a stage's board sits on the sheet. A stage with a problem has an
 // empty frame where the board would be, and no cells.
 struct SheetBoard {
-    const StageCheck* stage = nullptr;
+    size_t stage = 0;   // its index in SheetContent::stages
+    int boardSize = 0;  // cells per row
     QRect frame;        // the board's outline
     int cellSize = 0;   // 0 when the stage has no board to show
     QRect label;        // its id and fewest clicks, below the frame
