@@ -26,4 +26,12 @@ struct StageRef {
     std::string Id() const;
 };
 
+// A mode's identifier is the first three characters of its stages' ones:
+// "S53" is 5x5 with 3 colours.
+std::string ModeId(const StageMode& mode);
+
+// The mode an identifier names, or nothing for any text that names none of
+// the nine modes.
+std::optional<StageMode> ParseModeId(std::string_view id);
+
 } // namespace zentile

@@ -14,7 +14,9 @@ namespace {
 
 // Cells in a state without a colour (only a hand-edited data file makes one)
 // show a dark grey that no state uses.
-const QColor kStrayStateColour(64, 64, 64);
+const QColor kStrayStateColour(modFunction::RedOf(modFunction::kStrayStateGrey),
+                               modFunction::GreenOf(modFunction::kStrayStateGrey),
+                               modFunction::BlueOf(modFunction::kStrayStateGrey));
 
 const char* const kColourNames[] = {"灰色", "赤", "緑", "青", "範囲外"};
 const CellSymbol kSymbols[] = {CellSymbol::None, CellSymbol::Circle, CellSymbol::Triangle, CellSymbol::Square,

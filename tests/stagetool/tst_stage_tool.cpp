@@ -11,6 +11,7 @@
 #include "DataFileFixture.h"
 #include "GameMoves.h"
 #include "StageCheck.h"
+#include "StageFileText.h"
 #include "StageGenerator.h"
 #include "ToolCommands.h"
 #include "Unprivileged.h"
@@ -18,7 +19,9 @@
 
 using namespace zentile::stagetool;
 using zentile::test::AllCellsHold;
+using zentile::test::Lines;
 using zentile::test::PlayPresses;
+using zentile::test::WithStageRows;
 
 namespace {
 
@@ -26,19 +29,6 @@ namespace {
 constexpr uint64_t kShippedSeed = 81;
 
 using Board = std::vector<int16_t>;
-
-// The lines of a CR LF text, without their line ends.
-QList<QByteArray> Lines(const QByteArray& text)
-{
-    QList<QByteArray> lines = text.split('\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    for (QByteArray& line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-    }
-    return lines;
-}
 
 QByteArray ReadBytes(const QString& path)
 {
@@ -236,26 +226,6 @@ QStringList StageSetFaults(const QByteArray& text, const GeneratedStageSet& gene
         }
     }
     return faults;
-}
-
-// The shipped file with the rows of one stage replaced; no rows and
-// keepHeader false remove the stage altogether.
-QByteArray WithStageRows(const QByteArray& text, const QByteArray& id, const QList<QByteArray>& rows,
-                         bool keepHeader = true)
-{
-    QList<QByteArray> lines = Lines(text);
-    const qsizetype header = lines.indexOf(id);
-    if (header < 0)
-        qFatal("no stage %s", id.constData());
-    qsizetype end = header + 1;
-    while (end < lines.size() && !lines[end].startsWith('S') && !lines[end].startsWith("//"))
-        ++end;
-    QList<QByteArray> block;
-    if (keepHeader)
-        block << id;
-    block << rows;
-    lines = lines.mid(0, header) + block + lines.mid(end);
-    return lines.join("\r\n") + "\r\n";
 }
 
 } // namespace

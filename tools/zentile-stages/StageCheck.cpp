@@ -49,6 +49,7 @@ StageCheck CheckStage(std::string_view fileText, const StageMode& mode, int stag
     const StageReadResult read = ReadStage(fileText, check.id, mode.size);
     if (read.error) {
         check.problem = DescribeReadError(*read.error, mode.size);
+        check.kind = StageProblem::Malformed;
         check.line = read.error->line;
         return check;
     }
@@ -56,6 +57,7 @@ StageCheck CheckStage(std::string_view fileText, const StageMode& mode, int stag
     const int count = read.values.count;
     if (count == 0) {
         check.problem = "missing from the file";
+        check.kind = StageProblem::Missing;
         return check;
     }
     if (count != cells) {
@@ -63,6 +65,7 @@ StageCheck CheckStage(std::string_view fileText, const StageMode& mode, int stag
         // count means a wrong number of rows (or a header given twice).
         check.problem = "has " + std::to_string(count / mode.size) + " rows, expected "
             + std::to_string(mode.size);
+        check.kind = StageProblem::Malformed;
         return check;
     }
     for (int i = 0; i < cells; ++i) {
@@ -71,6 +74,7 @@ StageCheck CheckStage(std::string_view fileText, const StageMode& mode, int stag
             check.problem = "value " + std::to_string(v) + " in row " + std::to_string(i / mode.size + 1)
                 + ", column " + std::to_string(i % mode.size + 1) + " is not a state from 0 to "
                 + std::to_string(mode.colours - 1);
+            check.kind = StageProblem::Malformed;
             return check;
         }
     }
@@ -78,11 +82,14 @@ StageCheck CheckStage(std::string_view fileText, const StageMode& mode, int stag
     if (IsUniform(check.board)) {
         check.problem = "every cell already holds " + std::to_string(check.board.front())
             + ": the stage is clear before the first click";
+        check.kind = StageProblem::Uniform;
         return check;
     }
     check.solution = solver::BoardSolver::For(mode.size, mode.colours).Solve(check.board);
-    if (!check.solution)
+    if (!check.solution) {
         check.problem = "no clicks make every cell the same colour";
+        check.kind = StageProblem::Unsolvable;
+    }
     return check;
 }
 

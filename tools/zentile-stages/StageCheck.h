@@ -10,6 +10,9 @@
 
 namespace zentile::stagetool {
 
+// What kind of fault keeps a stage from being played.
+enum class StageProblem { None, Missing, Malformed, Uniform, Unsolvable };
+
 // What the check found for one stage of a data file.
 struct StageCheck {
     std::string id;                             // e.g. "S321"
@@ -17,6 +20,7 @@ struct StageCheck {
     std::vector<int16_t> board;                 // the start states, when well-formed
     std::optional<solver::Solution> solution;   // the fewest clicks, when playable
     std::string problem;                        // empty when the stage is playable
+    StageProblem kind = StageProblem::None;     // the problem's kind
     int line = 0;                               // file line of the problem, 0 if none applies
 
     bool Playable() const { return problem.empty(); }

@@ -9,6 +9,8 @@ namespace zentile::stagetool {
 
 using zentile::kStageModes;
 using zentile::kStagesPerMode;
+using zentile::ModeId;
+using zentile::ParseModeId;
 using zentile::StageMode;
 using zentile::StageRef;
 

@@ -1,11 +1,14 @@
 #include "ToolCommands.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstring>
 #include <iomanip>
 #include <ostream>
 
+#include "SheetRender.h"
 #include "StageCheck.h"
 #include "StageGenerator.h"
 #include "stages/StageFile.h"
@@ -144,6 +147,39 @@ int RunGenerate(uint64_t seed, const std::optional<std::string>& outPath, std::o
         || !file.commit()) {
         err << kProgram << ": " << *outPath << ": cannot write the file: " << file.errorString().toStdString()
             << "\n";
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+int RunRender(const RenderRequest& request, const std::string& path, std::ostream& err)
+{
+    const auto text = ReadDataFile(path, err);
+    if (!text)
+        return kExitFailed;
+    if (!SheetFontInstalled()) {
+        err << kProgram << ": IPA P Gothic is not installed (Debian package fonts-ipafont-gothic)\n";
+        return kExitFailed;
+    }
+
+    SheetContent content;
+    content.fileName = QFileInfo(QtPath(path)).fileName();
+    content.solutions = request.solutions;
+    if (request.stage) {
+        content.single = true;
+        content.stages.push_back(CheckStage(*text, request.stage->mode, request.stage->stage));
+    } else {
+        std::vector<StageMode> modes;
+        for (const StageMode& mode : kStageModes) {
+            if (request.modes.empty() || std::find(request.modes.begin(), request.modes.end(), mode) != request.modes.end())
+                modes.push_back(mode);
+        }
+        content.stages = CheckModes(*text, modes);
+    }
+
+    QString error;
+    if (!WriteSheet(content, QtPath(request.outPath), error)) {
+        err << kProgram << ": " << request.outPath << ": " << error.toStdString() << "\n";
         return kExitFailed;
     }
     return kExitOk;

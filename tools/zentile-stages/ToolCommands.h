@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "StageModes.h"
 
@@ -25,5 +26,18 @@ int RunSolve(const StageRef& stage, const std::string& path, std::ostream& out, 
 
 // Writes the stage file made from seed to outPath, or to out when there is none.
 int RunGenerate(uint64_t seed, const std::optional<std::string>& outPath, std::ostream& out, std::ostream& err);
+
+// What render draws: the rows of some modes, or one stage large.
+struct RenderRequest {
+    std::vector<StageMode> modes;      // the rows, in file order; every mode when empty
+    std::optional<StageRef> stage;     // one stage large instead of rows
+    bool solutions = false;            // mark the cells to click
+    std::string outPath;               // a .png or .svg file
+};
+
+// Draws the stages of the data file at path into a picture. Stages with a
+// problem are drawn as marked empty frames and do not make it fail. Needs a
+// QGuiApplication.
+int RunRender(const RenderRequest& request, const std::string& path, std::ostream& err);
 
 } // namespace zentile::stagetool

@@ -1,11 +1,14 @@
-// zentile-stages: checks, solves and generates Zentile's stage file.
+// zentile-stages: checks, solves, generates and draws Zentile's stage file.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 
 #include <iostream>
+#include <memory>
 
+#include "SheetRender.h"
 #include "ToolCommands.h"
 #include "stages/StageFile.h"
 
@@ -15,7 +18,7 @@ namespace {
 
 constexpr const char* kHelp = R"(Usage: zentile-stages COMMAND [ARGUMENTS]
 
-Checks, solves and generates Zentile's stage file, Zentile.dat.
+Checks, solves, generates and draws Zentile's stage file, Zentile.dat.
 
 Commands:
   check [FILE]           Check all 81 stages: present, exactly one value per
@@ -30,6 +33,18 @@ Commands:
                          Make a complete stage file from the number N; the
                          same N always gives the same file. Writes to FILE,
                          or to standard output.
+  render [FILE] --out SHEET [--mode MODE]... [--stage STAGE] [--solutions]
+                         Draw the stages into SHEET, a PNG or an SVG file by
+                         its extension: one row per mode with every stage's
+                         board in the game's colours, its id and fewest
+                         clicks, and a chart of the fewest clicks over
+                         stages 1 to 9. A stage that fails its check is drawn
+                         as an empty frame marked with the problem; it does
+                         not change the exit status.
+      --mode MODE        Draw only the mode MODE (such as S52: 5x5,
+                         2 colours); repeat it or separate modes with commas.
+      --stage STAGE      Draw only STAGE, large, with its clicks listed.
+      --solutions        Mark on each board how often to click each cell.
 
 FILE defaults to the Zentile.dat beside this program.
 
@@ -46,23 +61,83 @@ int UsageError(const std::string& message)
               << "Usage: zentile-stages check [FILE]\n"
               << "       zentile-stages solve STAGE [FILE]\n"
               << "       zentile-stages generate --seed N [--out FILE]\n"
+              << "       zentile-stages render [FILE] --out SHEET [--mode MODE]... [--stage STAGE] [--solutions]\n"
               << "Try 'zentile-stages --help' for more information.\n";
     return kExitUsage;
+}
+
+// render draws with Qt's painter, which needs a QGuiApplication. It always
+// runs on the offscreen platform without a desktop theme: it never needs a
+// display, and the button face of state 0 is then Qt's own, the same on every
+// machine, so a stage file always gives the same picture.
+// "stages run from S321 to S749", from the mode table.
+std::string StageRange()
+{
+    return "stages run from " + StageRef{kStageModes.front(), 1}.Id() + " to "
+        + StageRef{kStageModes.back(), kStagesPerMode}.Id();
+}
+
+std::unique_ptr<QCoreApplication> MakeApplication(bool drawing, int& argc, char* argv[])
+{
+    if (!drawing)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+int Render(const QCommandLineParser& parser, const QStringList& rest, const std::string& file)
+{
+    RenderRequest request;
+    if (rest.size() > 1)
+        return UsageError("render takes at most one FILE");
+    if (parser.isSet("seed"))
+        return UsageError("--seed belongs to generate");
+    if (!parser.isSet("out"))
+        return UsageError("render needs --out SHEET");
+    request.outPath = parser.value("out").toStdString();
+    if (!SheetFormatOf(parser.value("out")))
+        return UsageError("--out of render takes a .png or an .svg file");
+    for (const QString& list : parser.values("mode")) {
+        for (const QString& name : list.split(',')) {
+            const auto mode = ParseModeId(name.trimmed().toStdString());
+            if (!mode)
+                return UsageError("'" + name.toStdString() + "' is not a mode; modes run from "
+                                  + ModeId(kStageModes.front()) + " to " + ModeId(kStageModes.back()));
+            request.modes.push_back(*mode);
+        }
+    }
+    if (parser.isSet("stage")) {
+        if (!request.modes.empty())
+            return UsageError("--stage draws one stage; it takes no --mode");
+        const QString name = parser.value("stage");
+        request.stage = StageRef::Parse(name.toStdString());
+        if (!request.stage)
+            return UsageError("'" + name.toStdString() + "' is not a stage; " + StageRange());
+    }
+    request.solutions = parser.isSet("solutions");
+    return RunRender(request, file, std::cerr);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName("zentile-stages");
+    // The command line is read before the application is made, because
+    // render needs a different kind of application than the other commands.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption seed("seed", "Seed of generate.", "N");
-    const QCommandLineOption out("out", "Output file of generate.", "FILE");
-    parser.addOptions({help, seed, out});
-    if (!parser.parse(app.arguments()))
+    const QCommandLineOption out("out", "Output file of generate and render.", "FILE");
+    const QCommandLineOption mode("mode", "Modes render draws.", "MODE");
+    const QCommandLineOption stage("stage", "The one stage render draws.", "STAGE");
+    const QCommandLineOption solutions("solutions", "Marks the cells to click.");
+    parser.addOptions({help, seed, out, mode, stage, solutions});
+    if (!parser.parse(arguments))
         return UsageError(parser.errorText().toStdString());
     if (parser.isSet(help)) {
         std::cout << kHelp;
@@ -74,6 +149,11 @@ int main(int argc, char* argv[])
         return UsageError("no command given");
     const QString command = args.front();
     const QStringList rest = args.mid(1);
+    if (command != "render" && (parser.isSet(mode) || parser.isSet(stage) || parser.isSet(solutions)))
+        return UsageError("--mode, --stage and --solutions belong to render");
+
+    const auto app = MakeApplication(command == "render", argc, argv);
+    QCoreApplication::setApplicationName("zentile-stages");
     const auto fileArgument = [&](qsizetype index) {
         if (index < rest.size())
             return rest[index].toStdString();
@@ -81,6 +161,9 @@ int main(int argc, char* argv[])
         const QString name = QString::fromUtf8(zentile::kDataFileName.data(), zentile::kDataFileName.size());
         return QDir(QCoreApplication::applicationDirPath()).filePath(name).toStdString();
     };
+
+    if (command == "render")
+        return Render(parser, rest, fileArgument(0));
 
     if (command == "check" || command == "solve") {
         if (parser.isSet(seed) || parser.isSet(out))
@@ -93,11 +176,8 @@ int main(int argc, char* argv[])
         if (rest.isEmpty() || rest.size() > 2)
             return UsageError("solve takes a STAGE and at most one FILE");
         const auto stage = StageRef::Parse(rest[0].toStdString());
-        if (!stage) {
-            const std::string first = StageRef{kStageModes.front(), 1}.Id();
-            const std::string last = StageRef{kStageModes.back(), kStagesPerMode}.Id();
-            return UsageError("'" + rest[0].toStdString() + "' is not a stage; stages run from " + first + " to " + last);
-        }
+        if (!stage)
+            return UsageError("'" + rest[0].toStdString() + "' is not a stage; " + StageRange());
         return RunSolve(*stage, fileArgument(1), std::cout, std::cerr);
     }
 

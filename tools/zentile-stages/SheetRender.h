@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include "StageSheet.h"
+
+namespace zentile::stagetool {
+
+enum class SheetFormat { Png, Svg };
+
+// PNG or SVG by the path's extension, in any letter case; nothing for any other.
+std::optional<SheetFormat> SheetFormatOf(const QString& path);
+
+// The sheet's text font is installed. Another font might lack the Japanese
+// glyphs, and would change the picture from machine to machine.
+bool SheetFontInstalled();
+
+// Draws the sheet into path, as the format its extension names. The picture
+// goes to a temporary file beside path that replaces it only when complete,
+// so a failed write leaves nothing behind. Needs a QGuiApplication. On
+// failure returns false with the reason in error.
+bool WriteSheet(const SheetContent& content, const QString& path, QString& error);
+
+} // namespace zentile::stagetool
