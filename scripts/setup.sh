@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-private-dev
     fonts-ipafont-gothic fonts-blankenburg
     xvfb xauth
     xdotool

@@ -1,5 +1,8 @@
 #include "Art.h"
 
+#include <QFile>
+#include <QGuiApplication>
+
 #include <mutex>
 
 // The art is compiled into this static library; registering it by hand keeps
@@ -15,19 +18,38 @@ namespace zentile {
 QIcon ProgramIcon()
 {
     RegisterArtResources();
+    // QIcon adds the "@2x" picture by itself on a screen that needs it.
     return QIcon(QStringLiteral(":/art/zentile.png"));
 }
 
 QPixmap ProgramPicture()
 {
     RegisterArtResources();
-    return QPixmap(QStringLiteral(":/art/zentile.png"));
+    // A "@2x" file is read with a device-pixel ratio of 2, so the picture
+    // keeps its 48x48 size on the screen.
+    return QPixmap(PicturePathForScreens(QStringLiteral(":/art/zentile.png")));
+}
+
+QString ProgramPictureName()
+{
+    return QStringLiteral("Zentile のアイコン");
 }
 
 QString OpeningPicturePath(int index)
 {
     RegisterArtResources();
-    return QStringLiteral(":/art/opening%1.jpg").arg(index);
+    return PicturePathForScreens(QStringLiteral(":/art/opening%1.jpg").arg(index));
+}
+
+QString PicturePathForScreens(const QString& path)
+{
+    if (!qGuiApp || qGuiApp->devicePixelRatio() <= 1.0)
+        return path;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= path.lastIndexOf(QLatin1Char('/')))
+        return path;
+    const QString doubled = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+    return QFile::exists(doubled) ? doubled : path;
 }
 
 } // namespace zentile

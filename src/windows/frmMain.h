@@ -81,6 +81,12 @@ private:
     void Form_Load();
     // Back from the slideshow to the title screen, which starts timing anew.
     void EndSlideshow();
+    // Keyboard focus: on the board while one stands (the cell that had it, or
+    // the first), on the window itself once the board is gone.
+    void FocusBoard();
+    void FocusWindowIfBoardHadFocus();
+    // After a modal box: the keyboard back to this window, onto the board if one stands.
+    void ReturnFromBox();
     void mnuVer_Click();
 
     QFrame* fraTitle_ = nullptr;

@@ -31,15 +31,6 @@ const Menu kModeItems[] = {
     Menu::mnu5_5_4c, Menu::mnu7_7_2c, Menu::mnu7_7_3c, Menu::mnu7_7_4c,
 };
 
-// A stage block of a board in "s s s / s s s / ..." notation.
-QByteArray Block(const char* stageId, const QString& board)
-{
-    QByteArray text = QByteArray(stageId) + "\r\n";
-    for (const QString& row : board.split('/'))
-        text += row.simplified().replace(' ', '#').toLatin1() + "\r\n";
-    return text;
-}
-
 QString Uniform(int size, int state)
 {
     QStringList rows;
