@@ -309,13 +309,19 @@ void frmMain::FocusBoard()
         first->setFocus(Qt::OtherFocusReason);
 }
 
-void frmMain::ReturnFromBox()
+int frmMain::RunBox(QDialog& box)
 {
-    // Without a window manager (or with one that does not do it) nothing
-    // gives the keyboard back to this window once its box has gone.
+    // The box takes the keyboard as it opens, and this window takes it back
+    // when the box has gone. A window manager usually does both; without one
+    // (or with one that does not) the keys would go nowhere.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    box.activateWindow();
+    const int result = box.exec();
     if (isVisible() && !isActiveWindow())
         activateWindow();
     FocusBoard();
+    return result;
 }
 
 void frmMain::FocusWindowIfBoardHadFocus()
@@ -411,8 +417,7 @@ void frmMain::ShowMessage(const std::string& text)
                     QMessageBox::Ok, this);
     // Texts may quote a data file: never let them be read as markup.
     box.setTextFormat(Qt::PlainText);
-    box.exec();
-    ReturnFromBox();
+    RunBox(box);
 }
 
 std::string frmMain::AskText(const std::string& prompt, const std::string& title)
@@ -421,8 +426,7 @@ std::string frmMain::AskText(const std::string& prompt, const std::string& title
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    ReturnFromBox();
+    const bool accepted = RunBox(dialog) == QDialog::Accepted;
     if (!accepted)
         return {};
     return dialog.textValue().toStdString();

@@ -11,6 +11,7 @@
 #include "WindowOps.h"
 
 class QAction;
+class QDialog;
 class QFrame;
 class QLabel;
 class QTimer;
@@ -85,8 +86,9 @@ private:
     // the first), on the window itself once the board is gone.
     void FocusBoard();
     void FocusWindowIfBoardHadFocus();
-    // After a modal box: the keyboard back to this window, onto the board if one stands.
-    void ReturnFromBox();
+    // Shows a modal box until it is answered; then the keyboard goes back to
+    // this window, onto the board if one stands.
+    int RunBox(QDialog& box);
     void mnuVer_Click();
 
     QFrame* fraTitle_ = nullptr;

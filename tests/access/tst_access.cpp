@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
@@ -415,6 +416,10 @@ void tst_access::focusMarkOnEveryCellColour()
     Press(*w, Qt::Key_Up);
     QCOMPARE(FocusedCell(*w), 0);
 
+    // A picture of the five focused cells is kept beside the test program.
+    QImage strip(5 * (CellField::kCellSize + 4), CellField::kCellSize, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    QPainter painter(&strip);
     for (int cell : {0, 1, 2, 3, 4}) {
         QPushButton* button = CellButton(*w, cell);
         const QColor fill = button->palette().color(QPalette::Button);
@@ -430,7 +435,10 @@ void tst_access::focusMarkOnEveryCellColour()
         // One of the two rings stands out clearly on the face.
         const double contrast = std::max(Contrast(fill, Qt::black), Contrast(fill, Qt::white));
         QVERIFY2(contrast >= 4.5, qPrintable(where + " " + QString::number(contrast)));
+        painter.drawPixmap(cell * (CellField::kCellSize + 4), 0, button->grab());
     }
+    painter.end();
+    QVERIFY(strip.save(QDir(QCoreApplication::applicationDirPath()).filePath("focus-mark-colours.png")));
 }
 
 void tst_access::noFocusMarkInAMouseOnlyGame()

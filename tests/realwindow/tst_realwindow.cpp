@@ -1,6 +1,7 @@
 // Runs the built program in a real X server (the test runs under xvfb-run),
 // drives it with xdotool like a player would, and checks screenshots:
-// the title screen at start, the 3x3 board of stage S321, the version dialog.
+// the title screen at start, the 3x3 board of stage S321, a keyboard game
+// through S321 into S322 with the focus mark, the version dialog.
 // The steps build on each other and run in order. Screenshots are kept in
 // screenshots/ beside this test program.
 
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPainter>
 #include <QScreen>
 
 namespace {
@@ -137,6 +139,58 @@ QList<int> StageStates(const QString& dataFile, const QString& stage)
     return states;
 }
 
+// The cells to press, in order, that make a 2-colour 3x3 board one colour.
+QList<int> Solve3x3(const QList<int>& states)
+{
+    for (int presses = 0; presses < 512; ++presses) {
+        QList<int> board = states;
+        for (int k = 0; k < 9; ++k) {
+            if (!(presses & (1 << k)))
+                continue;
+            for (int i = 0; i < 9; ++i) {
+                const bool beside = std::abs(i / 3 - k / 3) + std::abs(i % 3 - k % 3) == 1;
+                if (i == k || beside)
+                    board[i] = 1 - board[i];
+            }
+        }
+        if (board.count(board[0]) == 9) {
+            QList<int> cells;
+            for (int k = 0; k < 9; ++k)
+                if (presses & (1 << k))
+                    cells << k;
+            return cells;
+        }
+    }
+    return {};
+}
+
+// The arrow keys from one cell of a 3x3 board to another.
+QStringList ArrowsBetween(int from, int to)
+{
+    QStringList keys;
+    const int rows = to / 3 - from / 3, cols = to % 3 - from % 3;
+    for (int i = 0; i < std::abs(rows); ++i)
+        keys << (rows > 0 ? "Down" : "Up");
+    for (int i = 0; i < std::abs(cols); ++i)
+        keys << (cols > 0 ? "Right" : "Left");
+    return keys;
+}
+
+// Whether the cell at the given place of the shot wears the focus mark: a
+// black ring four pixels in from its edge with a white ring inside it.
+bool HasFocusMark(const QImage& shot, QPoint cellTopLeft)
+{
+    const int mid = kCell / 2;
+    for (const auto& [outer, inner] : {std::pair{QPoint(4, mid), QPoint(5, mid)},
+                                       std::pair{QPoint(mid, 4), QPoint(mid, 5)},
+                                       std::pair{QPoint(kCell - 5, mid), QPoint(kCell - 6, mid)}}) {
+        if (shot.pixelColor(cellTopLeft + outer) != QColor(Qt::black)
+            || shot.pixelColor(cellTopLeft + inner) != QColor(Qt::white))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class tst_realwindow : public QObject {
@@ -145,6 +199,7 @@ private slots:
     void initTestCase();
     void titleScreenAtStart();
     void boardAfterChoosingMode();
+    void keyboardPlayThrough();
     void versionDialog();
     void cleanupTestCase();
 
@@ -235,6 +290,86 @@ void tst_realwindow::boardAfterChoosingMode()
     QVERIFY(Near(shot.pixelColor(150, 50), kLavender, 2));
     QVERIFY(Near(shot.pixelColor(50, 150), kLavender, 2));
     Save(Grab(main_.rect), "2-board-S321.png");
+}
+
+void tst_realwindow::keyboardPlayThrough()
+{
+    const QString dataFile = QFileInfo(program_.program()).absoluteDir().filePath("Zentile.dat");
+    const QList<int> s321 = StageStates(dataFile, "S321");
+    const QList<int> s322 = StageStates(dataFile, "S322");
+    const QList<int> presses = Solve3x3(s321);
+    QVERIFY(!presses.isEmpty());
+    QCOMPARE(s322.size(), 9);
+
+    const QRect client(ClientOrigin(), QSize(231, kClientHeight));
+    const auto cellAt = [](int i) { return QPoint((i % 3) * kCell, (i / 3) * kCell); };
+    const auto focusMarks = [&] {
+        const QImage shot = Grab(client);
+        QList<int> marked;
+        for (int i = 0; i < 9; ++i)
+            if (HasFocusMark(shot, cellAt(i)))
+                marked << i;
+        return marked;
+    };
+
+    // The stage started from the menu: the first cell has the focus, but
+    // the mouse opened the menu, so no mark shows until a key is used.
+    QCOMPARE(focusMarks(), QList<int>());
+    Keys({"Right"});
+    QTRY_COMPARE_WITH_TIMEOUT(focusMarks(), QList<int>{1}, 5000);
+    Save(Grab(main_.rect), "4-focus-mark-S321.png");
+
+    // Play S321 to its clear with the arrows and Space.
+    int at = 1;
+    for (int cell : presses) {
+        Keys(ArrowsBetween(at, cell) << "space");
+        at = cell;
+    }
+    // The clear, then the password of S322: Return closes each box.
+    const auto otherWindow = [this] {
+        for (qulonglong id : ProgramWindows())
+            if (id != main_.id)
+                return id;
+        return qulonglong(0);
+    };
+    qulonglong previousBox = 0;
+    for (int box = 0; box < 2; ++box) {
+        QTRY_VERIFY_WITH_TIMEOUT(otherWindow() != 0 && otherWindow() != previousBox, 10000);
+        previousBox = otherWindow();
+        Save(Grab(main_.rect.adjusted(-150, -80, 150, 80)), QStringLiteral("5-box-%1.png").arg(box + 1));
+        Keys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(otherWindow() != previousBox, 10000);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(ProgramWindows().size(), 1, 10000);
+
+    // S322 stands with the focus, and its mark, on its first cell.
+    const auto shownStates = [&] {
+        const QImage shot = Grab(client);
+        QList<int> states;
+        for (int i = 0; i < 9; ++i)
+            states << StateOfColour(shot.pixelColor(cellAt(i) + QPoint(kCell / 2, kCell / 2)));
+        return states;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(shownStates(), s322, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(focusMarks(), QList<int>{0}, 5000);
+    Save(Grab(main_.rect), "6-next-stage-S322.png");
+
+    // The mark on a grey and on a red cell of the new board, side by side.
+    QImage strip(2 * kCell + 8, kCell, QImage::Format_RGB32);
+    strip.fill(kLavender);
+    QPainter painter(&strip);
+    int placed = 0;
+    for (int colour : {0, 1}) {
+        const int cell = s322.indexOf(colour);
+        if (cell < 0)
+            continue;
+        Keys(ArrowsBetween(at = focusMarks().value(0), cell));
+        QTRY_COMPARE_WITH_TIMEOUT(focusMarks(), QList<int>{cell}, 5000);
+        painter.drawImage(placed++ * (kCell + 8), 0, Grab(QRect(client.topLeft() + cellAt(cell), QSize(kCell, kCell))));
+    }
+    painter.end();
+    Save(strip.scaled(strip.size() * 4), "7-focus-mark-grey-red-x4.png");
+    QCOMPARE(shownStates(), s322);   // moving pressed nothing
 }
 
 void tst_realwindow::versionDialog()
