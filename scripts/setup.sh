@@ -11,6 +11,7 @@ packages=(
     fonts-ipafont-gothic fonts-blankenburg
     xvfb xauth
     xdotool
+    dbus at-spi2-core python3-pyatspi
     libbenchmark-dev
     clang libclang-rt-14-dev
     "$@"

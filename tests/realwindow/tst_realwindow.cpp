@@ -1,7 +1,8 @@
 // Runs the built program in a real X server (the test runs under xvfb-run),
 // drives it with xdotool like a player would, and checks screenshots:
 // the title screen at start, the 3x3 board of stage S321, a keyboard game
-// through S321 into S322 with the focus mark, the version dialog.
+// through S321 into S322 with the focus mark, what a screen reader gets over
+// the accessibility bus, the version dialog.
 // The steps build on each other and run in order. Screenshots are kept in
 // screenshots/ beside this test program.
 
@@ -191,6 +192,23 @@ bool HasFocusMark(const QImage& shot, QPoint cellTopLeft)
     return true;
 }
 
+// Lists what the accessibility bus shows of the running program, one
+// "role|name|description" line per object, through the AT-SPI client that
+// screen readers use.
+const char* const kListAccessibleObjects = R"(
+import sys, pyatspi
+desktop = pyatspi.Registry.getDesktop(0)
+def walk(node, depth):
+    print("%s|%s|%s" % (node.getRoleName(), node.name, node.description))
+    if depth < 12:
+        for i in range(node.childCount):
+            walk(node.getChildAtIndex(i), depth + 1)
+for i in range(desktop.childCount):
+    app = desktop.getChildAtIndex(i)
+    if app is not None and app.name == "Zentile":
+        walk(app, 0)
+)";
+
 } // namespace
 
 class tst_realwindow : public QObject {
@@ -200,6 +218,7 @@ private slots:
     void titleScreenAtStart();
     void boardAfterChoosingMode();
     void keyboardPlayThrough();
+    void screenReaderView();
     void versionDialog();
     void cleanupTestCase();
 
@@ -244,6 +263,10 @@ void tst_realwindow::initTestCase()
     program_.setProgram(QStringLiteral(ZENTILE_PROGRAM));
     program_.setWorkingDirectory(QFileInfo(program_.program()).absolutePath());
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
+    // The program talks to the accessibility bus as it would with a screen reader running.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    program_.setProcessEnvironment(environment);
     program_.start();
     QVERIFY(program_.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(ProgramWindows().size() == 1, 20000);
@@ -370,6 +393,34 @@ void tst_realwindow::keyboardPlayThrough()
     painter.end();
     Save(strip.scaled(strip.size() * 4), "7-focus-mark-grey-red-x4.png");
     QCOMPARE(shownStates(), s322);   // moving pressed nothing
+}
+
+void tst_realwindow::screenReaderView()
+{
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        QSKIP("no session bus: run under dbus-run-session, as ctest does");
+    // Stage S322 stands, the focus on its first cell (keyboardPlayThrough).
+    QStringList objects;
+    QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired()) {
+        QProcess client;
+        client.start("/usr/bin/python3", {"-c", kListAccessibleObjects});
+        QVERIFY(client.waitForFinished(20000));
+        QVERIFY2(client.exitCode() == 0, client.readAllStandardError().constData());
+        objects = QString::fromUtf8(client.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        if (objects.contains("label|S322|ステージ"))
+            break;
+        QTest::qWait(500);
+    }
+    // The status panels are heard with their text, their titles as descriptions.
+    QVERIFY2(objects.contains("label|S322|ステージ"), qPrintable(objects.join('\n')));
+    QVERIFY2(objects.contains("label|1ターン|ターン"), qPrintable(objects.join('\n')));
+    // Each cell by its place and colour.
+    int cells = 0;
+    for (const QString& line : objects)
+        cells += QRegularExpression("^push button\\|[1-3]行[1-3]列 (灰色|赤)\\|$").match(line).hasMatch();
+    QCOMPARE(cells, 9);
+    QVERIFY(objects.contains("image|Zentile のアイコン|"));
 }
 
 void tst_realwindow::versionDialog()
