@@ -7,9 +7,11 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
+    qt6-base-private-dev
     fonts-ipafont-gothic fonts-blankenburg
     xvfb xauth
     xdotool
+    dbus at-spi2-core python3-pyatspi
     libbenchmark-dev
     dpkg-dev file lintian appstream desktop-file-utils man-db
     passwd util-linux   # useradd and setpriv: tests that run as an ordinary user under root

@@ -19,10 +19,13 @@ const std::vector<int> kAllRed(9, 1);
 const std::vector<int> kOneRed = {1, 0, 0, 0, 0, 0, 0, 0, 0};
 
 // A picture's canvas, filled with its background, and a painter on it.
+// Drawing is in the picture's own pixels; at scale 2 the canvas has twice as
+// many in each direction, and lines, shapes and text come out finer.
 struct Canvas {
-    Canvas(int width, int height, const QColor& background)
-        : image(width, height, QImage::Format_RGB32)
+    Canvas(int width, int height, const QColor& background, int scale)
+        : image(width * scale, height * scale, QImage::Format_RGB32)
     {
+        image.setDevicePixelRatio(scale);
         image.fill(background);
         painter.begin(&image);
         painter.setRenderHint(QPainter::TextAntialiasing);
@@ -48,9 +51,9 @@ QRect TextBelowBoard(int pictureWidth, int pictureHeight)
 }
 
 // This game is played with the left mouse button only.
-QImage Picture0()
+QImage Picture0(int scale)
 {
-    Canvas c(233, 233, kLavender);
+    Canvas c(233, 233, kLavender, scale);
     DrawBoard(c.painter, {22, kBoardTop}, kCell, kCornerBoard);
     DrawMouse(c.painter, QRect(152, 34, 46, 72));
     DrawText(c.painter, TextBelowBoard(233, 233),
@@ -59,9 +62,9 @@ QImage Picture0()
 }
 
 // Now click the centre.
-QImage Picture1()
+QImage Picture1(int scale)
 {
-    Canvas c(232, 234, kLavender);
+    Canvas c(232, 234, kLavender, scale);
     const QPoint board = CentredBoard(232);
     DrawBoard(c.painter, board, kCell, kCornerBoard);
     DrawPointer(c.painter, board + QPoint(kCell + kCell / 2, kCell + kCell / 2));
@@ -71,9 +74,9 @@ QImage Picture1()
 }
 
 // The clicked button and its neighbours change colour; one colour everywhere clears the stage.
-QImage Picture2()
+QImage Picture2(int scale)
 {
-    Canvas c(231, 234, kLavender);
+    Canvas c(231, 234, kLavender, scale);
     DrawBoard(c.painter, CentredBoard(231), kCell, kAllRed);
     DrawMessageBox(c.painter, QRect(40, 44, 150, 74), QStringLiteral("Zentile"), QStringLiteral("ステージクリア"));
     DrawText(c.painter, TextBelowBoard(231, 234),
@@ -86,9 +89,9 @@ QImage Picture2()
 }
 
 // A clear shows a password; with it the next game resumes at that stage.
-QImage Picture3()
+QImage Picture3(int scale)
 {
-    Canvas c(232, 234, kLavender);
+    Canvas c(232, 234, kLavender, scale);
     DrawBoard(c.painter, CentredBoard(232), kCell, kOneRed);
     // The password of stage S322, the stage that follows the first 3x3 stage.
     DrawMessageBox(c.painter, QRect(22, 44, 188, 74), QStringLiteral("Zentile"),
@@ -103,9 +106,9 @@ QImage Picture3()
 }
 
 // At higher difficulty the stages become this intricate.
-QImage Picture4()
+QImage Picture4(int scale)
 {
-    Canvas c(229, 231, kLavender);
+    Canvas c(229, 231, kLavender, scale);
     std::vector<int> states(49);
     for (int row = 0; row < 7; ++row) {
         for (int col = 0; col < 7; ++col) {
@@ -129,9 +132,9 @@ QImage Picture4()
 }
 
 // The order in which the colours change.
-QImage Picture5()
+QImage Picture5(int scale)
 {
-    Canvas c(229, 231, kWhite);
+    Canvas c(229, 231, kWhite, scale);
     DrawText(c.painter, QRect(0, 8, 229, 22), QStringLiteral("色の変わる順番"), 16, true, Qt::AlignCenter);
 
     // Grey at the top, red at the left, green at the bottom and blue at the right.
@@ -159,9 +162,9 @@ QImage Picture5()
 }
 
 // Play the modes with more colours.
-QImage Picture6()
+QImage Picture6(int scale)
 {
-    Canvas c(229, 231, kWhite);
+    Canvas c(229, 231, kWhite, scale);
     DrawText(c.painter, QRect(0, 8, 229, 22), QStringLiteral("多色モードに挑戦しよう"), 16, true,
              Qt::AlignCenter);
     DrawText(c.painter, QRect(12, 38, 205, 112),
@@ -192,16 +195,16 @@ QImage Picture6()
 
 } // namespace
 
-QImage OpeningPicture(int index)
+QImage OpeningPicture(int index, int scale)
 {
     switch (index) {
-    case 0: return Picture0();
-    case 1: return Picture1();
-    case 2: return Picture2();
-    case 3: return Picture3();
-    case 4: return Picture4();
-    case 5: return Picture5();
-    case 6: return Picture6();
+    case 0: return Picture0(scale);
+    case 1: return Picture1(scale);
+    case 2: return Picture2(scale);
+    case 3: return Picture3(scale);
+    case 4: return Picture4(scale);
+    case 5: return Picture5(scale);
+    case 6: return Picture6(scale);
     default: return {};
     }
 }

@@ -24,7 +24,7 @@ constexpr int kGap = 3;
 
 } // namespace
 
-QImage ProgramIcon()
+QImage ProgramIcon(int scale)
 {
     const QColor grey(192, 192, 192), red(255, 0, 0), green(0, 255, 0);
     const QColor layout[3][3] = {
@@ -33,7 +33,8 @@ QImage ProgramIcon()
         {grey, red, grey},
     };
 
-    QImage image(kSize, kSize, QImage::Format_RGB32);
+    QImage image(kSize * scale, kSize * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::black);
     QPainter painter(&image);
     for (int row = 0; row < 3; ++row) {

@@ -1,10 +1,12 @@
-// Draws the program icon and the seven opening pictures of the attract loop
-// into the folder given on the command line (normally art/ of the source tree).
+// Draws the program icon and the seven opening pictures of the attract loop,
+// each also at twice its size, into the folder given on the command line
+// (normally art/ of the source tree).
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include "DoubleSizeArt.h"
 #include "IcoFile.h"
 #include "OpeningPictures.h"
 #include "ProgramIcon.h"
@@ -41,6 +43,7 @@ int main(int argc, char* argv[])
     ok &= artgen::WriteThemeIcons(QDir(out.filePath("icons")));   // the desktop's icon theme
     for (int i = 0; i < artgen::kOpeningPictureCount; ++i)
         ok &= artgen::OpeningPicture(i).save(out.filePath(QStringLiteral("opening%1.jpg").arg(i)), "JPG", 92);
+    ok &= artgen::WriteDoubleSizeArt(out);
 
     if (!ok) {
         err << "writing the pictures into " << out.path() << " failed\n";

@@ -1,9 +1,13 @@
 #include "Art.h"
 
+#include <QFile>
+#include <QGuiApplication>
+
 namespace zentile {
 
 QIcon ProgramIcon()
 {
+    // QIcon adds the "@2x" picture of each file by itself on a screen that needs it.
     QIcon icon(QStringLiteral(":/art/zentile.png"));
     for (int size : kThemeIconSizes)
         icon.addFile(QStringLiteral(":/art/icons/hicolor/%1x%1/apps/zentile.png").arg(size), QSize(size, size));
@@ -12,12 +16,30 @@ QIcon ProgramIcon()
 
 QPixmap ProgramPicture()
 {
-    return QPixmap(QStringLiteral(":/art/zentile.png"));
+    // A "@2x" file is read with a device-pixel ratio of 2, so the picture
+    // keeps its 48x48 size on the screen.
+    return QPixmap(PicturePathForScreens(QStringLiteral(":/art/zentile.png")));
+}
+
+QString ProgramPictureName()
+{
+    return QStringLiteral("Zentile のアイコン");
 }
 
 QString OpeningPicturePath(int index)
 {
-    return QStringLiteral(":/art/opening%1.jpg").arg(index);
+    return PicturePathForScreens(QStringLiteral(":/art/opening%1.jpg").arg(index));
+}
+
+QString PicturePathForScreens(const QString& path)
+{
+    if (!qGuiApp || qGuiApp->devicePixelRatio() <= 1.0)
+        return path;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= path.lastIndexOf(QLatin1Char('/')))
+        return path;
+    const QString doubled = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+    return QFile::exists(doubled) ? doubled : path;
 }
 
 } // namespace zentile

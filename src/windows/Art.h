@@ -14,7 +14,14 @@ inline constexpr int kThemeIconSizes[] = {16, 24, 32, 64, 128, 256};
 QIcon ProgramIcon();
 // The program icon as the 48x48 picture that Image1 shows.
 QPixmap ProgramPicture();
+// What screen readers call that picture.
+QString ProgramPictureName();
 // Resource path of opening picture 0 to 6.
 QString OpeningPicturePath(int index);
+
+// The pictures come at two sizes, "name.ext" and twice as large as
+// "name@2x.ext". This gives the path of the one that suits the screens:
+// the double size when any screen has more than one device pixel per pixel.
+QString PicturePathForScreens(const QString& path);
 
 } // namespace zentile

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 
@@ -65,6 +66,13 @@ void CellField::CreateButton(int16_t index)
     SetCellSymbol(button, CellSymbolOf(cell0));
     button->hide();
     WireButton(button, index);
+    // Tab runs row by row: each cell right after the cell before it.
+    for (int16_t before = static_cast<int16_t>(index - 1); before >= 0; --before) {
+        if (buttons_[before]) {
+            QWidget::setTabOrder(buttons_[before], button);
+            break;
+        }
+    }
     buttons_[index] = button;
     shownKey_[index] = kUnpainted;
     count_ = std::max<int16_t>(count_, static_cast<int16_t>(index + 1));
@@ -77,7 +85,9 @@ void CellField::DestroyButton(int16_t index)
     QPushButton* button = buttons_[index];
     buttons_[index] = nullptr;
     shownKey_[index] = kUnpainted;
+    // Neither a click nor a key reaches the game from a button on its way out.
     button->disconnect(this);
+    button->removeEventFilter(this);
     button->hide();
     button->deleteLater();
     while (count_ > 1 && !buttons_[count_ - 1])
@@ -113,9 +123,84 @@ void CellField::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+bool CellField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int16_t index = IndexOf(watched);
+        if (index >= 0 && CellKeyPress(buttons_[index], static_cast<QKeyEvent&>(*event)))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void CellField::WireButton(QPushButton* button, int16_t index)
 {
     connect(button, &QPushButton::clicked, this, [this, index] { emit cellClicked(index); });
+    button->installEventFilter(this);
+}
+
+int16_t CellField::IndexOf(const QObject* button) const
+{
+    for (int16_t i = 0; i < count_; ++i) {
+        if (buttons_[i] && buttons_[i] == button)
+            return i;
+    }
+    return -1;
+}
+
+bool CellField::CellKeyPress(QPushButton* button, const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier)
+        return false;
+    int dx = 0, dy = 0;
+    switch (event.key()) {
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Up: dy = -1; break;
+    case Qt::Key_Down: dy = 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // One press per stroke, as Space gives: a held key must not race
+        // through the boxes a clear opens.
+        ShowKeyboardFocus(button);
+        if (!event.isAutoRepeat())
+            button->click();
+        return true;
+    case Qt::Key_Space:
+        ShowKeyboardFocus(button);
+        return false;   // the button presses itself on Space, as any button does
+    default:
+        return false;
+    }
+    ShowKeyboardFocus(button);
+    // The focus stops at the edges rather than wrapping or leaving the board.
+    if (QPushButton* next = Neighbour(button, dx, dy))
+        next->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void CellField::ShowKeyboardFocus(QWidget* focused)
+{
+    // Styles draw the focus frame only in a window where the keyboard has
+    // moved the focus; a key pressed on the board counts as that too.
+    if (!window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (focused)
+            focused->update();
+    }
+}
+
+QPushButton* CellField::Neighbour(const QPushButton* button, int dx, int dy) const
+{
+    const QRect from = button->geometry();
+    const QPoint target = from.topLeft() + QPoint(dx * from.width(), dy * from.height());
+    for (int16_t i = 0; i < count_; ++i) {
+        QPushButton* cell = buttons_[i];
+        if (cell && cell != button && !cell->isHidden() && cell->geometry().topLeft() == target)
+            return cell;
+    }
+    return nullptr;
 }
 
 void CellField::ApplyColour(int16_t index, int key)

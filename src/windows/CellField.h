@@ -10,6 +10,7 @@
 #include "CellSymbols.h"
 #include "stages/StageModes.h"
 
+class QKeyEvent;
 class QPushButton;
 class QStyle;
 
@@ -18,6 +19,8 @@ namespace zentile {
 // The field picField and its control array of cell buttons cmdButton.
 // Button 0 is the template that lives as long as the field; buttons 1 and up
 // are created as its copies for a board and destroyed when the board ends.
+// On the keyboard the arrow keys move the focus from cell to cell as on the
+// grid, and Space or Return presses the focused cell like a mouse click.
 class CellField : public QWidget {
     Q_OBJECT
 public:
@@ -39,11 +42,19 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum ColourKey : int { kFace, kRed, kGreen, kBlue, kNoColour, kColourKeys, kUnpainted = -1 };
     void WireButton(QPushButton* button, int16_t index);
     void ApplyColour(int16_t index, int key);
+    int16_t IndexOf(const QObject* button) const;
+    // Handles a key pressed on a live cell button; false leaves it to the button.
+    bool CellKeyPress(QPushButton* button, const QKeyEvent& event);
+    // Marks the window as one where the keyboard is in use, which shows the focus mark.
+    void ShowKeyboardFocus(QWidget* focused);
+    // The visible cell beside the given one (columns dx, rows dy away), or null at the edge.
+    QPushButton* Neighbour(const QPushButton* button, int dx, int dy) const;
     void RebuildPalettes();
 
     std::array<QPushButton*, kMaxButtons> buttons_{};

@@ -109,6 +109,7 @@ void frmMain::CreateScreens(QWidget* client, CellLook look)
     image1->setObjectName("Image1");
     image1->setGeometry(91, 136, 48, 48);
     image1->setPixmap(ProgramPicture());
+    image1->setAccessibleName(ProgramPictureName());
     auto* tile = CreateTitleLabel(fraTitle_, "T i l e", QRect(15, 72, 193, 33), TitleFont(24), QColor(255, 0, 0));
     tile->setObjectName("lblTitle1");
     auto* zen = CreateTitleLabel(fraTitle_, "Z e n", QRect(8, 8, 217, 65), TitleFont(36), QColor(255, 0, 0));
@@ -173,7 +174,10 @@ void frmMain::CreateStatusBar()
     for (int i = 0; i < 2; ++i) {
         auto* panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("panel%1").arg(i + 1));
-        panel->setAccessibleName(kPanelNames[i]);
+        // Screen readers read a label's text as its name unless it has a name
+        // of its own, and the text ("S321", "1ターン") is what matters: the
+        // panel's title goes into the description instead.
+        panel->setAccessibleDescription(kPanelNames[i]);
         panel->setMinimumWidth(96);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(2, 0, 2, 0);
@@ -289,6 +293,44 @@ QLabel* frmMain::StatusPanel(int panel) const
 void frmMain::SetVisible(Screen screen, bool visible)
 {
     ScreenWidget(screen)->setVisible(visible);
+    if (screen == Screen::picField && !visible)
+        FocusWindowIfBoardHadFocus();
+}
+
+void frmMain::FocusBoard()
+{
+    if (picField_->isHidden())
+        return;
+    QWidget* current = focusWidget();
+    if (current && picField_->isAncestorOf(current) && !current->isHidden()) {
+        current->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QPushButton* first = picField_->Button(0);
+    if (first && !first->isHidden())
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+int frmMain::RunBox(QDialog& box)
+{
+    // The box takes the keyboard as it opens, and this window takes it back
+    // when the box has gone. A window manager usually does both; without one
+    // (or with one that does not) the keys would go nowhere.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    box.activateWindow();
+    const int result = box.exec();
+    if (isVisible() && !isActiveWindow())
+        activateWindow();
+    FocusBoard();
+    return result;
+}
+
+void frmMain::FocusWindowIfBoardHadFocus()
+{
+    QWidget* current = focusWidget();
+    if (!current || picField_->isAncestorOf(current))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::SetTimerRunning(Timer timer, bool running)
@@ -341,6 +383,9 @@ void frmMain::SetCellButtonVisible(int16_t index, bool visible)
 {
     if (QPushButton* button = picField_->Button(index))
         button->setVisible(visible);
+    // The first cell appears as a board is set up: a keyboard player starts there.
+    if (index == 0 && visible)
+        FocusBoard();
 }
 
 Rect frmMain::CellButtonGeometry(int16_t index) const
@@ -374,7 +419,7 @@ void frmMain::ShowMessage(const std::string& text)
                     QMessageBox::Ok, this);
     // Texts may quote a data file: never let them be read as markup.
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    RunBox(box);
 }
 
 std::string frmMain::AskText(const std::string& prompt, const std::string& title)
@@ -383,7 +428,8 @@ std::string frmMain::AskText(const std::string& prompt, const std::string& title
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = RunBox(dialog) == QDialog::Accepted;
+    if (!accepted)
         return {};
     return dialog.textValue().toStdString();
 }

@@ -12,6 +12,7 @@
 #include "WindowOps.h"
 
 class QAction;
+class QDialog;
 class QFrame;
 class QLabel;
 class QTimer;
@@ -82,6 +83,13 @@ private:
     void Form_Load();
     // Back from the slideshow to the title screen, which starts timing anew.
     void EndSlideshow();
+    // Keyboard focus: on the board while one stands (the cell that had it, or
+    // the first), on the window itself once the board is gone.
+    void FocusBoard();
+    void FocusWindowIfBoardHadFocus();
+    // Shows a modal box until it is answered; then the keyboard goes back to
+    // this window, onto the board if one stands.
+    int RunBox(QDialog& box);
     void mnuVer_Click();
 
     QFrame* fraTitle_ = nullptr;

@@ -72,6 +72,7 @@ frmVersion::frmVersion()
     image1->setObjectName("Image1");
     image1->setGeometry(272, 8, 48, 48);
     image1->setPixmap(ProgramPicture());
+    image1->setAccessibleName(ProgramPictureName());
     MakeBlue(CreateLabel(fraInfo, "Label8", "https://zentile.example.org/", QRect(88, 64, 233, 17)));
     CreateLabel(fraInfo, "Label6", "Web", QRect(8, 64, 25, 17));
     CreateLabel(fraInfo, "Label4", VersionLabel(), QRect(8, 24, 65, 17));

@@ -27,14 +27,6 @@ using namespace zentile::modPublic;
 
 namespace {
 
-// A stage block of a board in "s s s / s s s / ..." notation.
-QByteArray Block(const char* stageId, const QString& board)
-{
-    QByteArray text = QByteArray(stageId) + "\r\n";
-    for (const QString& row : board.split('/'))
-        text += row.simplified().replace(' ', '#').toLatin1() + "\r\n";
-    return text;
-}
 
 QString Uniform(int size, int state)
 {

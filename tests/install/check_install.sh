@@ -114,7 +114,7 @@ awk 'BEGIN { RS = "\r\n"; ORS = "\r\n" } skip > 0 { skip--; next }
 cp edited.dat "$data"
 grep -q $'^0#1#0\r$' "$data" || fail "could not edit S321"
 ZENTILE_PROGRAM="$stage/$COMMAND_DIR/zentile" QT_QPA_PLATFORM=xcb \
-    xvfb-run --auto-servernum "--server-args=-screen 0 1024x768x24" "$realwindow" \
+    dbus-run-session -- xvfb-run --auto-servernum "--server-args=-screen 0 1024x768x24" "$realwindow" \
     || fail "the staged game in a real window"
 
 echo "installed tree, package and staged game: all checks passed"

@@ -16,6 +16,7 @@
 #include <QTextLayout>
 
 #include "windows/Art.h"
+#include "windows/ClickableImage.h"
 #include "windows/frmMain.h"
 #include "windows/frmVersion.h"
 
@@ -93,6 +94,9 @@ private slots:
     void themeIcons();
     void scalableIconDrawsTheProgramIcon();
     void windowIconHasEveryThemeSize();
+    void doubleSizePicturesShowTheSame_data();
+    void doubleSizePicturesShowTheSame();
+    void picturesSuitTheScreen();
     void titleFonts_data();
     void titleFonts();
     void japaneseTextHasGlyphs();
@@ -237,9 +241,9 @@ void tst_artwork::generatorDrawsTheCommittedArt()
     QVERIFY2(generator.exitStatus() == QProcess::NormalExit && generator.exitCode() == 0,
              generator.readAllStandardError().constData());
 
-    QStringList files{"zentile.png", "zentile.ico"};
+    QStringList files{"zentile.png", "zentile.ico", "zentile@2x.png"};
     for (int i = 0; i < kOpeningPictureCount; ++i)
-        files << QStringLiteral("opening%1.jpg").arg(i);
+        files << QStringLiteral("opening%1.jpg").arg(i) << QStringLiteral("opening%1@2x.jpg").arg(i);
     for (int size : kThemeIconSizes)
         files << ThemeIconFile(size);
     for (const QString& name : files) {
@@ -320,6 +324,89 @@ void tst_artwork::windowIconHasEveryThemeSize()
         QCOMPARE(Plain(icon.pixmap(size, size).toImage()), Plain(QImage(ArtFile(qPrintable(ThemeIconFile(size))))));
     }
     QCOMPARE(Plain(icon.pixmap(48, 48).toImage()), Plain(ProgramPicture().toImage()));
+}
+
+void tst_artwork::doubleSizePicturesShowTheSame_data()
+{
+    QTest::addColumn<QString>("name");   // without the extension
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("icon") << "zentile" << ".png";
+    for (int i = 0; i < kOpeningPictureCount; ++i)
+        QTest::newRow(qPrintable(QStringLiteral("opening%1").arg(i))) << QStringLiteral("opening%1").arg(i) << ".jpg";
+}
+
+void tst_artwork::doubleSizePicturesShowTheSame()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, extension);
+    ProgramPicture();   // makes the built-in pictures available
+    const QImage single(":/art/" + name + extension);
+    const QImage doubled(":/art/" + name + "@2x" + extension);
+    QVERIFY(!single.isNull());
+    QVERIFY(!doubled.isNull());
+    QCOMPARE(doubled.size(), single.size() * 2);
+    // Read by its name, the double-size file says it has two device pixels per pixel.
+    QCOMPARE(doubled.devicePixelRatio(), 2.0);
+    QCOMPARE(QImage(ArtFile(qPrintable(name + "@2x" + extension))).size(), doubled.size());
+    if (extension == ".png")
+        QCOMPARE(doubled.format(), QImage::Format_Indexed8);
+
+    // Shrunk back, it is the same picture: only lines and text edges differ.
+    const QImage shrunk = Plain(doubled).scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage plain = Plain(single);
+    qint64 difference = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            difference += std::abs(qGray(shrunk.pixel(x, y)) - qGray(plain.pixel(x, y)));
+    const double mean = double(difference) / (plain.width() * plain.height());
+    QVERIFY2(mean < 12.0, qPrintable(QString("differs by %1 on average").arg(mean)));
+}
+
+// Runs on a normal screen and, as tst_artwork_scale2, on one with a device
+// pixel ratio of 2: what the windows show is the matching file, pixel for pixel.
+void tst_artwork::picturesSuitTheScreen()
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    QCOMPARE(ratio, qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2 ? 2.0 : 1.0);
+    const QString suffix = ratio > 1 ? "@2x" : "";
+    const auto expected = [&suffix](const QString& name, const char* extension) {
+        return Plain(QImage(ArtFile(qPrintable(name + suffix + extension))));
+    };
+    const auto shown = [ratio](QWidget* widget, QSize size) {
+        const QPixmap grab = widget->grab(QRect(QPoint(0, 0), size));
+        return std::make_pair(grab.devicePixelRatio(), Plain(grab.toImage()));
+    };
+
+    frmMain main;
+    // Nothing of the slideshow is read before it is needed.
+    for (int i = 0; i < kOpeningPictureCount; ++i)
+        QVERIFY(!main.OpeningImages().IsDecoded(i));
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    auto* titleImage = main.findChild<QLabel*>("Image1");
+    QCOMPARE(titleImage->size(), QSize(48, 48));
+    auto [titleRatio, titlePixels] = shown(titleImage, QSize(48, 48));
+    QCOMPARE(titleRatio, ratio);
+    QCOMPARE(titlePixels, expected("zentile", ".png"));
+    QCOMPARE(Plain(main.windowIcon().pixmap(QSize(48, 48)).toImage()), expected("zentile", ".png"));
+
+    frmVersion dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* dialogImage = dialog.findChild<QLabel*>("Image1");
+    QCOMPARE(shown(dialogImage, QSize(48, 48)).second, expected("zentile", ".png"));
+
+    // The slideshow, picture by picture.
+    for (int tick = 0; tick < 7; ++tick)
+        main.tmrTitle_Timer();
+    for (int i = 0; i < kOpeningPictureCount; ++i) {
+        main.tmrOpening_Timer();
+        const QImage file = expected(QStringLiteral("opening%1").arg(i), ".jpg");
+        const QSize size = file.size() / ratio;
+        QCOMPARE(main.OpeningImage()->size(), size);
+        QCOMPARE(shown(main.OpeningImage(), size).second, file);
+    }
 }
 
 void tst_artwork::titleFonts_data()

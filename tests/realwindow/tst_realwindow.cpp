@@ -1,8 +1,10 @@
 // Runs the built program in a real X server (the test runs under xvfb-run),
 // drives it with xdotool like a player would, and checks screenshots:
-// the title screen at start, the 3x3 board of stage S321, the version dialog,
-// and then, started again with --symbols over a stage of every state, the
-// shapes on the cells. The steps build on each other and run in order. Screenshots are kept in
+// the title screen at start, the 3x3 board of stage S321, a keyboard game
+// through S321 into S322 with the focus mark, what a screen reader gets over
+// the accessibility bus, the version dialog, and then, started again with
+// --symbols over a stage of every state, the shapes on the cells.
+// The steps build on each other and run in order. Screenshots are kept in
 // screenshots/ beside this test program.
 //
 // The program is the one in the build folder, or the one ZENTILE_PROGRAM
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -144,6 +147,75 @@ QList<int> StageStates(const QString& dataFile, const QString& stage)
     return states;
 }
 
+// The cells to press, in order, that make a 2-colour 3x3 board one colour.
+QList<int> Solve3x3(const QList<int>& states)
+{
+    for (int presses = 0; presses < 512; ++presses) {
+        QList<int> board = states;
+        for (int k = 0; k < 9; ++k) {
+            if (!(presses & (1 << k)))
+                continue;
+            for (int i = 0; i < 9; ++i) {
+                const bool beside = std::abs(i / 3 - k / 3) + std::abs(i % 3 - k % 3) == 1;
+                if (i == k || beside)
+                    board[i] = 1 - board[i];
+            }
+        }
+        if (board.count(board[0]) == 9) {
+            QList<int> cells;
+            for (int k = 0; k < 9; ++k)
+                if (presses & (1 << k))
+                    cells << k;
+            return cells;
+        }
+    }
+    return {};
+}
+
+// The arrow keys from one cell of a 3x3 board to another.
+QStringList ArrowsBetween(int from, int to)
+{
+    QStringList keys;
+    const int rows = to / 3 - from / 3, cols = to % 3 - from % 3;
+    for (int i = 0; i < std::abs(rows); ++i)
+        keys << (rows > 0 ? "Down" : "Up");
+    for (int i = 0; i < std::abs(cols); ++i)
+        keys << (cols > 0 ? "Right" : "Left");
+    return keys;
+}
+
+// Whether the cell at the given place of the shot wears the focus mark: a
+// black ring four pixels in from its edge with a white ring inside it.
+bool HasFocusMark(const QImage& shot, QPoint cellTopLeft)
+{
+    const int mid = kCell / 2;
+    for (const auto& [outer, inner] : {std::pair{QPoint(4, mid), QPoint(5, mid)},
+                                       std::pair{QPoint(mid, 4), QPoint(mid, 5)},
+                                       std::pair{QPoint(kCell - 5, mid), QPoint(kCell - 6, mid)}}) {
+        if (shot.pixelColor(cellTopLeft + outer) != QColor(Qt::black)
+            || shot.pixelColor(cellTopLeft + inner) != QColor(Qt::white))
+            return false;
+    }
+    return true;
+}
+
+// Lists what the accessibility bus shows of the running program, one
+// "role|name|description" line per object, through the AT-SPI client that
+// screen readers use.
+const char* const kListAccessibleObjects = R"(
+import sys, pyatspi
+desktop = pyatspi.Registry.getDesktop(0)
+def walk(node, depth):
+    print("%s|%s|%s" % (node.getRoleName(), node.name, node.description))
+    if depth < 12:
+        for i in range(node.childCount):
+            walk(node.getChildAtIndex(i), depth + 1)
+for i in range(desktop.childCount):
+    app = desktop.getChildAtIndex(i)
+    if app is not None and app.name == "Zentile":
+        walk(app, 0)
+)";
+
 } // namespace
 
 class tst_realwindow : public QObject {
@@ -152,6 +224,8 @@ private slots:
     void initTestCase();
     void titleScreenAtStart();
     void boardAfterChoosingMode();
+    void keyboardPlayThrough();
+    void screenReaderView();
     void versionDialog();
     void symbolsOnEveryColour();
     void cleanupTestCase();
@@ -162,6 +236,12 @@ private:
     void Save(const QImage& shot, const QString& name) { QVERIFY(shot.save(shots_.filePath(name))); }
     bool ChooseFromMenu(const QStringList& keys, const std::function<bool()>& done);
     void StartProgram(const QString& path, const QStringList& arguments);
+    // The Zentile.dat the program reads: beside its real executable, also
+    // when it was started through a link.
+    QString DataFile() const
+    {
+        return QFileInfo(QFileInfo(program_.program()).canonicalFilePath()).absoluteDir().filePath("Zentile.dat");
+    }
     void StopProgram();
 
     QProcess program_;
@@ -209,6 +289,10 @@ void tst_realwindow::StartProgram(const QString& path, const QStringList& argume
     program_.setArguments(arguments);
     program_.setWorkingDirectory(workingFolder_.path());
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
+    // The program talks to the accessibility bus as it would with a screen reader running.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    program_.setProcessEnvironment(environment);
     program_.start();
     QVERIFY(program_.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(ProgramWindows().size() == 1, 20000);
@@ -246,8 +330,7 @@ void tst_realwindow::titleScreenAtStart()
 
 void tst_realwindow::boardAfterChoosingMode()
 {
-    const QString realProgram = QFileInfo(program_.program()).canonicalFilePath();
-    const QList<int> expected = StageStates(QFileInfo(realProgram).absoluteDir().filePath("Zentile.dat"), "S321");
+    const QList<int> expected = StageStates(DataFile(), "S321");
     QCOMPARE(expected.size(), 9);
 
     const QRect client(ClientOrigin(), QSize(231, kClientHeight));
@@ -266,6 +349,114 @@ void tst_realwindow::boardAfterChoosingMode()
     QVERIFY(Near(shot.pixelColor(150, 50), kLavender, 2));
     QVERIFY(Near(shot.pixelColor(50, 150), kLavender, 2));
     Save(Grab(main_.rect), "2-board-S321.png");
+}
+
+void tst_realwindow::keyboardPlayThrough()
+{
+    const QList<int> s321 = StageStates(DataFile(), "S321");
+    const QList<int> s322 = StageStates(DataFile(), "S322");
+    QCOMPARE(s321.size(), 9);
+    const QList<int> presses = Solve3x3(s321);
+    QVERIFY(!presses.isEmpty());
+    QCOMPARE(s322.size(), 9);
+
+    const QRect client(ClientOrigin(), QSize(231, kClientHeight));
+    const auto cellAt = [](int i) { return QPoint((i % 3) * kCell, (i / 3) * kCell); };
+    const auto focusMarks = [&] {
+        const QImage shot = Grab(client);
+        QList<int> marked;
+        for (int i = 0; i < 9; ++i)
+            if (HasFocusMark(shot, cellAt(i)))
+                marked << i;
+        return marked;
+    };
+
+    // The stage started from the menu: the first cell has the focus, but
+    // the mouse opened the menu, so no mark shows until a key is used.
+    QCOMPARE(focusMarks(), QList<int>());
+    Keys({"Right"});
+    QTRY_COMPARE_WITH_TIMEOUT(focusMarks(), QList<int>{1}, 5000);
+    Save(Grab(main_.rect), "4-focus-mark-S321.png");
+
+    // Play S321 to its clear with the arrows and Space.
+    int at = 1;
+    for (int cell : presses) {
+        Keys(ArrowsBetween(at, cell) << "space");
+        at = cell;
+    }
+    // The clear, then the password of S322: Return closes each box.
+    const auto otherWindow = [this] {
+        for (qulonglong id : ProgramWindows())
+            if (id != main_.id)
+                return id;
+        return qulonglong(0);
+    };
+    qulonglong previousBox = 0;
+    for (int box = 0; box < 2; ++box) {
+        QTRY_VERIFY_WITH_TIMEOUT(otherWindow() != 0 && otherWindow() != previousBox, 10000);
+        previousBox = otherWindow();
+        Save(Grab(main_.rect.adjusted(-150, -80, 150, 80)), QStringLiteral("5-box-%1.png").arg(box + 1));
+        Keys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(otherWindow() != previousBox, 10000);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(ProgramWindows().size(), 1, 10000);
+
+    // S322 stands with the focus, and its mark, on its first cell.
+    const auto shownStates = [&] {
+        const QImage shot = Grab(client);
+        QList<int> states;
+        for (int i = 0; i < 9; ++i)
+            states << StateOfColour(shot.pixelColor(cellAt(i) + QPoint(kCell / 2, kCell / 2)));
+        return states;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(shownStates(), s322, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(focusMarks(), QList<int>{0}, 5000);
+    Save(Grab(main_.rect), "6-next-stage-S322.png");
+
+    // The mark on a grey and on a red cell of the new board, side by side.
+    QImage strip(2 * kCell + 8, kCell, QImage::Format_RGB32);
+    strip.fill(kLavender);
+    QPainter painter(&strip);
+    int placed = 0;
+    for (int colour : {0, 1}) {
+        const int cell = s322.indexOf(colour);
+        if (cell < 0)
+            continue;
+        Keys(ArrowsBetween(at = focusMarks().value(0), cell));
+        QTRY_COMPARE_WITH_TIMEOUT(focusMarks(), QList<int>{cell}, 5000);
+        painter.drawImage(placed++ * (kCell + 8), 0, Grab(QRect(client.topLeft() + cellAt(cell), QSize(kCell, kCell))));
+    }
+    painter.end();
+    Save(strip.scaled(strip.size() * 4), "7-focus-mark-grey-red-x4.png");
+    QCOMPARE(shownStates(), s322);   // moving pressed nothing
+}
+
+void tst_realwindow::screenReaderView()
+{
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        QSKIP("no session bus: run under dbus-run-session, as ctest does");
+    // Stage S322 stands, the focus on its first cell (keyboardPlayThrough).
+    QStringList objects;
+    QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired()) {
+        QProcess client;
+        client.start("/usr/bin/python3", {"-c", kListAccessibleObjects});
+        QVERIFY(client.waitForFinished(20000));
+        QVERIFY2(client.exitCode() == 0, client.readAllStandardError().constData());
+        objects = QString::fromUtf8(client.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        if (objects.contains("label|S322|ステージ"))
+            break;
+        QTest::qWait(500);
+    }
+    // The status panels are heard with their text, their titles as descriptions.
+    QVERIFY2(objects.contains("label|S322|ステージ"), qPrintable(objects.join('\n')));
+    QVERIFY2(objects.contains("label|1ターン|ターン"), qPrintable(objects.join('\n')));
+    // Each cell by its place and colour.
+    int cells = 0;
+    for (const QString& line : objects)
+        cells += QRegularExpression("^push button\\|[1-3]行[1-3]列 (灰色|赤)\\|$").match(line).hasMatch();
+    QCOMPARE(cells, 9);
+    QVERIFY(objects.contains("image|Zentile のアイコン|"));
 }
 
 void tst_realwindow::versionDialog()

@@ -58,4 +58,12 @@ QByteArray DataLines(std::initializer_list<const char*> lines)
     return text;
 }
 
+QByteArray Block(const char* stageId, const QString& board)
+{
+    QByteArray text = QByteArray(stageId) + "\r\n";
+    for (const QString& row : board.split('/'))
+        text += row.simplified().replace(' ', '#').toLatin1() + "\r\n";
+    return text;
+}
+
 } // namespace zentile::test

@@ -19,4 +19,7 @@ QString DataFileOnDisk();
 // Builds a data file from lines joined with CR LF, with a final line end.
 QByteArray DataLines(std::initializer_list<const char*> lines);
 
+// A stage block of a board in "s s s / s s s / ..." notation.
+QByteArray Block(const char* stageId, const QString& board);
+
 } // namespace zentile::test
