@@ -75,9 +75,15 @@ void tst_stages::everyStageIdRoundTrips()
             QVERIFY2(StageRef::Parse(id) == stage, id.c_str());
             ids.insert(QString::fromStdString(id));
         }
+        // A mode's identifier is its stages' prefix, and names that mode.
+        const std::string modeId = ModeId(mode);
+        QCOMPARE(modeId, StageRef({mode, 1}).Id().substr(0, 3));
+        QVERIFY2(ParseModeId(modeId) == mode, modeId.c_str());
     }
     QCOMPARE(ids.size(), 81);
     QVERIFY(ids.contains("S321") && ids.contains("S749"));
+    for (const char* id : {"", "S", "S3", "S321", "S42", "S31", "S35", "s32", "X32", " S32", "S32 "})
+        QVERIFY2(!ParseModeId(id), id);
 }
 
 void tst_stages::readStage_data()
