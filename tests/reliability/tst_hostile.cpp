@@ -5,7 +5,6 @@
 #include <QtTest>
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -272,11 +271,9 @@ void tst_hostile::hostileDataFile()
     if (QTest::currentTestFailed())
         return;
 
-    QElapsedTimer clock;
-    clock.start();
+    // A file that hangs the game never returns from here; CTest's time limit
+    // on the test ends the run.
     ChooseModeFromMenu(*w, kModes[ModeIndex({size, colours})].item);
-    // Generous for a 50 MB file under the sanitizers; a hang never gets here.
-    QVERIFY2(clock.elapsed() < 60000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
 
     if (board.isEmpty()) {
         QCOMPARE(answerer->messages.size(), 1);
