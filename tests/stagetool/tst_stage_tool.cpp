@@ -562,7 +562,10 @@ void tst_stage_tool::usageErrorsExitWithTwo_data()
     QTest::newRow("unknown command") << QStringList{"frobnicate"} << "unknown command 'frobnicate'";
     QTest::newRow("unknown option") << QStringList{"check", "--bogus"} << "Unknown option 'bogus'.";
     QTest::newRow("check with two files") << QStringList{"check", "a", "b"} << "check takes at most one FILE";
-    QTest::newRow("check with a seed") << QStringList{"check", "--seed", "1"} << "--seed and --out belong to generate";
+    QTest::newRow("check with a seed") << QStringList{"check", "--seed", "1"}
+                                       << "--seed belongs to generate, --out to generate and render";
+    QTest::newRow("solve with an output") << QStringList{"solve", "S321", "--out", "x.png"}
+                                          << "--seed belongs to generate, --out to generate and render";
     QTest::newRow("solve without a stage") << QStringList{"solve"} << "solve takes a STAGE and at most one FILE";
     QTest::newRow("solve no such stage") << QStringList{"solve", "S999"}
                                          << "'S999' is not a stage; stages run from S321 to S749";

@@ -167,7 +167,7 @@ int main(int argc, char* argv[])
 
     if (command == "check" || command == "solve") {
         if (parser.isSet(seed) || parser.isSet(out))
-            return UsageError("--seed and --out belong to generate");
+            return UsageError("--seed belongs to generate, --out to generate and render");
         if (command == "check") {
             if (rest.size() > 1)
                 return UsageError("check takes at most one FILE");
