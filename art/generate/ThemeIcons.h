@@ -4,11 +4,13 @@
 #include <QImage>
 #include <QString>
 
+#include "AppInfo.h"
+
 namespace artgen {
 
 // The sizes of the program icon in the desktop's hicolor icon theme, besides
 // the 48x48 program icon itself, which is installed as the theme's 48 px icon.
-inline constexpr int kThemeIconSizes[] = {16, 24, 32, 64, 128, 256};
+using zentile::kThemeIconSizes;
 
 // The program icon's motif (3x3 raised cells on black: grey corners and centre,
 // red top and bottom middle, green left and right middle) drawn crisply at one

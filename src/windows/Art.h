@@ -4,11 +4,11 @@
 #include <QPixmap>
 #include <QString>
 
+#include "AppInfo.h"
+
 namespace zentile {
 
 inline constexpr int kOpeningPictureCount = 7;
-// The sizes of the program icon drawn for the icon theme besides the 48 px one.
-inline constexpr int kThemeIconSizes[] = {16, 24, 32, 64, 128, 256};
 
 // The program icon, for window and application icons, in every size drawn.
 QIcon ProgramIcon();
