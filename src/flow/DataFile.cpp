@@ -1,21 +1,11 @@
 #include "DataFile.h"
 
-#include <QCoreApplication>
-
 #include "modPublic.h"
-#include "stages/StageFile.h"
 
 namespace zentile {
 
-std::filesystem::path DataFilePath()
+std::optional<StageReadError> LoadStage(const FileText& file, const std::string& stageId)
 {
-    const std::filesystem::path dir = QCoreApplication::applicationDirPath().toStdU16String();
-    return dir / kDataFileName;
-}
-
-std::optional<StageReadError> LoadStage(const std::string& stageId)
-{
-    const FileText file = ReadStageFile(DataFilePath());
     if (file.error) {
         const auto kind = file.error->kind == FileReadError::Kind::Missing ? StageReadError::Kind::FileMissing
                                                                             : StageReadError::Kind::FileUnreadable;
