@@ -19,6 +19,7 @@
 #include "WindowPlacement.h"
 #include "flow/Click.h"
 #include "flow/ModeSelection.h"
+#include "handlers/AccessibleNames.h"
 #include "handlers/AttractLoop.h"
 #include "handlers/Focus.h"
 #include "handlers/Form.h"
@@ -103,7 +104,7 @@ void frmMain::CreateScreens(QWidget* client, CellLook look)
     imgOpening_->setObjectName("imgOpening");
     imgOpening_->setGeometry(0, 0, 225, 225);
     imgOpening_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    imgOpening_->setAccessibleName("操作説明");
+    imgOpening_->setAccessibleName(QString::fromUtf8(kOpeningPictureName));
     connect(imgOpening_, &ClickableImage::clicked, this, [this] { zentile::imgOpening_Click(*this); });
 
     fraTitle_ = CreateScreenFrame(client, "fraTitle");
@@ -170,14 +171,14 @@ void frmMain::CreateStatusBar()
     bar->setObjectName("StatusBar1");
     bar->setSizeGripEnabled(false);
     bar->setFixedHeight(kStatusBarHeight);
-    static const char* const kPanelNames[] = {"ステージ", "ターン"};
+    static constexpr std::string_view kPanelNames[] = {kStagePanelDescription, kTurnPanelDescription};
     for (int i = 0; i < 2; ++i) {
         auto* panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("panel%1").arg(i + 1));
         // Screen readers read a label's text as its name unless it has a name
         // of its own, and the text ("S321", "1ターン") is what matters: the
         // panel's title goes into the description instead.
-        panel->setAccessibleDescription(kPanelNames[i]);
+        panel->setAccessibleDescription(QString::fromUtf8(kPanelNames[i]));
         panel->setMinimumWidth(96);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(2, 0, 2, 0);
