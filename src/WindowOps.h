@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -35,8 +34,8 @@ struct Rect {
 
 // The stage file as a front end finds and reads it.
 struct DataFileRead {
-    std::filesystem::path name;   // what messages call the file: on the desktop, its path
-    FileText content;             // the whole text, or why it could not be read
+    std::string name;   // what messages call the file (UTF-8): on the desktop, its path
+    FileText content;   // the whole text, or why it could not be read
 };
 
 // The operations of the main window that the game procedures use. The game
@@ -80,10 +79,10 @@ public:
     virtual void SetCellColour(int16_t index, std::optional<uint32_t> colour) = 0;
     virtual void SetFieldSize(int width, int height) = 0;
 
-    // The keyboard focus. FocusedCell is the visible cell button that holds
-    // it, if any. FocusCell gives it to a visible cell button. FocusWindow
-    // takes it from the board to the main window itself (a control outside
-    // the board that holds it keeps it).
+    // The keyboard focus. FocusedCell is the visible cell button that has
+    // the main window's focus, if any (kept while a box is open). FocusCell
+    // gives it to a visible cell button. FocusWindow takes it from the board
+    // to the main window itself (a control outside the board keeps it).
     virtual std::optional<int16_t> FocusedCell() const = 0;
     virtual void FocusCell(int16_t index) = 0;
     virtual void FocusWindow() = 0;
@@ -101,7 +100,8 @@ public:
     // Shows the dialog and brings it to the front.
     virtual void ShowVersionDialog() = 0;
 
-    // The stage file Zentile.dat, read whole at every game start.
+    // The stage file Zentile.dat, read whole at every game start; a front
+    // end may wait here for it, as in a box.
     virtual DataFileRead ReadDataFile() = 0;
 };
 

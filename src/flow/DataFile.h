@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -19,7 +18,8 @@ std::optional<StageReadError> LoadStage(const FileText& file, const std::string&
 
 // A Japanese message for the player that names the file, the stage and, where
 // it applies, the line.
-std::string DescribeStageError(const StageReadError& error, const std::filesystem::path& file,
+// fileName is UTF-8.
+std::string DescribeStageError(const StageReadError& error, const std::string& fileName,
                                const std::string& stageId);
 
 } // namespace zentile

@@ -13,7 +13,8 @@ std::filesystem::path DataFilePath()
 DataFileRead ReadDataFileBesideProgram()
 {
     const std::filesystem::path path = DataFilePath();
-    return {path, ReadStageFile(path)};
+    const std::u8string name = path.u8string();
+    return {std::string(name.begin(), name.end()), ReadStageFile(path)};
 }
 
 } // namespace zentile
