@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "modPublic.h"
+#include "stages/OutsideText.h"
 #include "stages/StageFile.h"
 
 namespace zentile {
@@ -36,7 +37,8 @@ std::string DescribeStageError(const StageReadError& error, const std::filesyste
                                const std::string& stageId)
 {
     const std::u8string name = file.u8string();
-    const std::string where = "ファイル: " + std::string(name.begin(), name.end()) + "\nステージ: " + stageId
+    const std::string shownName = QuoteOutsideText(std::string(name.begin(), name.end()), std::string::npos);
+    const std::string where = "ファイル: " + shownName + "\nステージ: " + stageId
         + (error.line > 0 ? "\n行: " + std::to_string(error.line) : std::string());
 
     std::string what;
@@ -50,14 +52,10 @@ std::string DescribeStageError(const StageReadError& error, const std::filesyste
     case StageReadError::Kind::ShortRow:
         what = "ステージデータの行に、盤の一辺の数だけ値がありません。";
         break;
-    case StageReadError::Kind::NotANumber: {
-        // Keep a runaway field from flooding the message box.
-        std::string shown = error.field.substr(0, 20);
-        if (error.field.size() > shown.size())
-            shown += "…";
-        what = "ステージデータの値「" + shown + "」が -32768 から 32767 までの整数ではありません。";
+    case StageReadError::Kind::NotANumber:
+        // Cut short, so that a runaway field cannot flood the message box.
+        what = "ステージデータの値「" + QuoteOutsideText(error.field) + "」が -32768 から 32767 までの整数ではありません。";
         break;
-    }
     case StageReadError::Kind::TooManyValues:
         what = "ステージデータの値が " + std::to_string(kCellTableSize) + " 個を超えています。";
         break;
