@@ -4,8 +4,10 @@
 
 #include <QtTest>
 
+#include <csignal>
 #include <map>
 #include <sstream>
+#include <sys/resource.h>
 
 #include "SheetRender.h"
 #include "StageFileText.h"
@@ -61,10 +63,18 @@ struct ToolRun {
 };
 
 // Runs the tool as cron or sudo would: no display and no XDG_RUNTIME_DIR.
-// Its standard error must still hold only what the tool itself says.
-ToolRun RunTool(const QStringList& args)
+// Its standard error must still hold only what the tool itself says. A
+// fileSizeLimit makes every write beyond that many bytes fail.
+ToolRun RunTool(const QStringList& args, rlim_t fileSizeLimit = RLIM_INFINITY)
 {
     QProcess process;
+    if (fileSizeLimit != RLIM_INFINITY) {
+        process.setChildProcessModifier([fileSizeLimit] {
+            ::signal(SIGXFSZ, SIG_IGN);   // a write beyond the limit fails instead of ending the program
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
@@ -200,6 +210,9 @@ private slots:
     void helpDescribesRender();
     void badInputLeavesNoFile_data();
     void badInputLeavesNoFile();
+    void upperCaseExtensionsPickTheFormat();
+    void failedWriteKeepsTheEarlierPicture_data();
+    void failedWriteKeepsTheEarlierPicture();
 
 private:
     // Renders with the tool; fails the test unless it exits 0 quietly.
@@ -561,6 +574,39 @@ void tst_stage_sheet::badInputLeavesNoFile()
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     if (QFileInfo(outPath).isFile())
         QCOMPARE(ReadBytes(outPath), QByteArray("an earlier picture"));
+}
+
+void tst_stage_sheet::upperCaseExtensionsPickTheFormat()
+{
+    const QList<std::pair<QString, QByteArray>> pictures{
+        {"sheet.PNG", "\x89PNG\r\n"}, {"sheet.Svg", "<?xml"}, {"sheet.sVG", "<?xml"}};
+    for (const auto& [name, start] : pictures)
+        QVERIFY2(ReadBytes(Render({kShippedFile, "--mode", "S32"}, name)).startsWith(start), qPrintable(name));
+}
+
+void tst_stage_sheet::failedWriteKeepsTheEarlierPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG") << "sheet.png";
+    QTest::newRow("SVG") << "sheet.svg";
+}
+
+// Writing stops part-way (a file-size limit of 4 KiB, far below a sheet):
+// one error line, the earlier picture as it was, no file left behind.
+void tst_stage_sheet::failedWriteKeepsTheEarlierPicture()
+{
+    QFETCH(QString, name);
+    const QDir folder(dir_->filePath("work"));
+    QVERIFY(folder.mkpath("."));
+    const QString out = folder.filePath(name);
+    WriteBytes(out, "an earlier picture");
+
+    const ToolRun run = RunTool({"render", kShippedFile, "--out", out}, 4096);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith("zentile-stages: " + out + ": cannot write the file: ") && run.err.count('\n') == 1,
+             qPrintable(run.err));
+    QCOMPARE(ReadBytes(out), QByteArray("an earlier picture"));
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{name});
 }
 
 QTEST_MAIN(tst_stage_sheet)
