@@ -131,8 +131,10 @@ void tst_stages::readStage_data()
         << QByteArray("\"S321\"\r\n\"0#1#0\"junk,1#1#1\r\n\"0#1#0\"\r\n") << "S321" << 3 << s321 << kNone << 0;
     QTest::newRow("quoted record spans a comma")
         << QByteArray("S321\r\n\"0#1#0#,\"\r\n1#1#1\r\n0#1#0\r\n") << "S321" << 3 << s321 << kNone << 0;
+    // The record ends at the closing quote: the header-like text after the
+    // inner comma and line end is part of it.
     QTest::newRow("quoted record holds a comma and text after it")
-        << QByteArray("S321\r\n\"0#1#0#,x\"tail,1#1#1\r\n0#1#0\r\n") << "S321" << 3 << s321 << kNone << 0;
+        << QByteArray("S321\r\n\"0#1#0#,\r\nS322\"\r\n1#1#1\r\n0#1#0\r\n") << "S321" << 3 << s321 << kNone << 0;
     QTest::newRow("extra fields are ignored")
         << QByteArray("S321\r\n0#1#0#7#x\r\n1#1#1#\r\n0#1#0#0\r\n") << "S321" << 3 << s321 << kNone << 0;
     QTest::newRow("comment inside a block keeps the index")
