@@ -409,20 +409,31 @@ void tst_stages::outsideTextIsQuoted()
     QVERIFY(IsShowable(quoted));
 }
 
+// The game's message for a stage file with hostile bytes in a field, and in
+// the folder it lies in, holds them only quoted.
 void tst_stages::errorMessageShowsNothingRaw()
 {
-    // Every byte value in a field and in the file's folder name.
+    const std::string hostile[] = {
+        std::string("1\0" "2", 3), "\x1B[2J\x1B]0;owned\x07", "1\r2", "\xED\xB0\x80", "\xC0\xBC" "b\xC0\xBE",
+        "7\xF0\x9F", "\xE2\x80\xAE" "123", "\xC2\x9B" "2J\x7F", std::string(5000, '\x1B'),
+    };
     std::string everyByte;
     for (int b = 1; b < 256; ++b)
         everyByte += static_cast<char>(b);
-    const std::string message = DescribeStageError({Kind::NotANumber, 2, "\x1B[31m\r\xF0\x9F" + std::string(1, '\0')},
-                                                   std::filesystem::path("/games/\x1B]0;x\x07" + everyByte) / "Zentile.dat",
-                                                   "S321");
-    // The message's own line ends are the only control characters in it.
-    std::string lines = message;
-    std::replace(lines.begin(), lines.end(), '\n', ' ');
-    QVERIFY2(IsShowable(lines), message.c_str());
-    QVERIFY(QString::fromStdString(message).contains("「\\x1B[31m\\r\uFFFD\uFFFD\\x00」"));
+    for (const std::string& field : hostile) {
+        for (const std::string& folder : {std::string("games"), field, everyByte}) {
+            const std::string message =
+                DescribeStageError({Kind::NotANumber, 2, field}, std::filesystem::path("/") / folder / "Zentile.dat", "S321");
+            // The message's own line ends are the only control characters in it.
+            std::string lines = message;
+            std::replace(lines.begin(), lines.end(), '\n', ' ');
+            QVERIFY2(IsShowable(lines), message.c_str());
+            QVERIFY(QString::fromStdString(message).contains("」が -32768 から 32767 までの整数ではありません。"));
+        }
+    }
+    const std::string cut = DescribeStageError({Kind::NotANumber, 2, "\x1B[31m\r\xF0\x9F" + std::string(1, '\0')},
+                                               "/games/Zentile.dat", "S321");
+    QVERIFY(QString::fromStdString(cut).contains("「\\x1B[31m\\r\uFFFD\uFFFD\\x00」"));
 }
 
 QTEST_GUILESS_MAIN(tst_stages)
