@@ -10,7 +10,7 @@ packages=(
     qt6-base-private-dev
     fonts-ipafont-gothic fonts-blankenburg
     xvfb xauth
-    xdotool
+    xdotool python3-xlib   # python3-xlib: the random player of the sanitizer build
     dbus at-spi2-core python3-pyatspi
     libbenchmark-dev
     dpkg-dev file lintian appstream desktop-file-utils man-db

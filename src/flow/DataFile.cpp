@@ -1,6 +1,7 @@
 #include "DataFile.h"
 
 #include "modPublic.h"
+#include "stages/OutsideText.h"
 
 namespace zentile {
 
@@ -25,7 +26,7 @@ std::optional<StageReadError> LoadStage(const FileText& file, const std::string&
 std::string DescribeStageError(const StageReadError& error, const std::string& fileName,
                                const std::string& stageId)
 {
-    const std::string where = "ファイル: " + fileName + "\nステージ: " + stageId
+    const std::string where = "ファイル: " + QuoteOutsideText(fileName, std::string::npos) + "\nステージ: " + stageId
         + (error.line > 0 ? "\n行: " + std::to_string(error.line) : std::string());
 
     std::string what;
@@ -39,14 +40,10 @@ std::string DescribeStageError(const StageReadError& error, const std::string& f
     case StageReadError::Kind::ShortRow:
         what = "ステージデータの行に、盤の一辺の数だけ値がありません。";
         break;
-    case StageReadError::Kind::NotANumber: {
-        // Keep a runaway field from flooding the message box.
-        std::string shown = error.field.substr(0, 20);
-        if (error.field.size() > shown.size())
-            shown += "…";
-        what = "ステージデータの値「" + shown + "」が -32768 から 32767 までの整数ではありません。";
+    case StageReadError::Kind::NotANumber:
+        // Cut short, so that a runaway field cannot flood the message box.
+        what = "ステージデータの値「" + QuoteOutsideText(error.field) + "」が -32768 から 32767 までの整数ではありません。";
         break;
-    }
     case StageReadError::Kind::TooManyValues:
         what = "ステージデータの値が " + std::to_string(kCellTableSize) + " 個を超えています。";
         break;

@@ -100,6 +100,8 @@ void CellField::DestroyButton(int16_t index)
 
 void CellField::SetColour(int16_t index, std::optional<uint32_t> colour)
 {
+    if (index < 0 || index >= kMaxButtons)
+        return;
     int key = kNoColour;
     if (colour == modFunction::kButtonFace)
         key = kFace;

@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace zentile {
 
@@ -22,10 +24,12 @@ const OwnOption kHelp{{"h", "help"}, "show this help and exit", "この説明を
 const OwnOption kVersion{{"v", "version"}, "show the version and exit", "バージョンを表示して終了する"};
 
 // The options QGuiApplication, QApplication and the X11 platform take from
-// the command line; they pass through to QApplication untouched.
+// the command line (Qt 6.4); they pass through to QApplication untouched.
+// -title and -icon are the X11 spellings of -qwindowtitle and -qwindowicon.
 const char* const kQtOptionsWithValue[] = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
     "session",  "style",              "stylesheet",    "display", "geometry",       "name",        "qmljsdebugger",
+    "title",    "icon",
 };
 const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
@@ -81,6 +85,7 @@ QString AsTyped(const QStringList& arguments, const QString& name)
 CommandLine UsageError(const QString& program, const QString& message)
 {
     CommandLine answer;
+    answer.program = program;
     answer.exitCode = kUsageError;
     answer.standardError = program + ": " + message + '\n' + Usage(program);
     return answer;
@@ -126,6 +131,7 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     }
 
     CommandLine answer;
+    answer.program = program;
     if (parser.isSet(help)) {
         answer.exitCode = 0;
         answer.standardOutput = Help(program);
@@ -145,11 +151,20 @@ int AnswerOnTerminal(const CommandLine& commandLine)
     const QByteArray err = commandLine.standardError.toLocal8Bit();
     std::fwrite(err.constData(), 1, static_cast<size_t>(err.size()), stderr);
     std::fflush(stderr);
+    errno = 0;
     const bool written = std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout)
                              == static_cast<size_t>(out.size())
         && std::fflush(stdout) == 0;
+    const int error = errno;
     const int code = commandLine.exitCode.value_or(0);
-    return written || code != 0 ? code : 1;
+    if (written || code != 0)
+        return code;
+    QString why = commandLine.program + QStringLiteral(": cannot write to standard output");
+    if (error != 0)
+        why += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+    const QByteArray line = (why + '\n').toLocal8Bit();
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+    return 1;
 }
 
 } // namespace zentile

@@ -17,6 +17,7 @@ struct CommandLine {
     std::optional<int> exitCode;
     QString standardOutput;
     QString standardError;
+    QString program;   // the program's name, as it starts each message line
     CellLook look = CellLook::ColourOnly;
 };
 
@@ -28,7 +29,8 @@ QStringList ArgumentsOf(int argc, const char* const* argv);
 CommandLine ReadCommandLine(const QStringList& arguments);
 
 // Writes the answer to standard output and standard error; returns the exit
-// code, or 1 if standard output could not be written.
+// code, or 1 with one line on standard error if standard output could not
+// be written.
 int AnswerOnTerminal(const CommandLine& commandLine);
 
 } // namespace zentile

@@ -45,9 +45,9 @@ QString StripedBoard()
 }
 
 // A key stroke as the window system delivers it to the main window.
-void Press(frmMain& w, Qt::Key key)
+void Press(frmMain& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::keyClick(w.windowHandle(), key);
+    QTest::keyClick(w.windowHandle(), key, modifiers);
 }
 
 void PressAll(frmMain& w, const QList<Qt::Key>& keys)
@@ -211,19 +211,23 @@ void tst_access::tabRunsRowByRow()
 void tst_access::spaceAndReturnPressLikeAClick_data()
 {
     QTest::addColumn<Qt::Key>("key");
-    QTest::newRow("Space") << Qt::Key_Space;
-    QTest::newRow("Return") << Qt::Key_Return;
-    QTest::newRow("keypad Enter") << Qt::Key_Enter;
+    // A real keypad sends its arrows and Enter with the keypad modifier.
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
+    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter, keypad arrow") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
 }
 
 void tst_access::spaceAndReturnPressLikeAClick()
 {
     QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     // The worked example: a click on the top middle cell of S321.
     WriteDataFile(Block("S321", "0 0 0 / 0 1 0 / 0 0 0"));
     ChooseModeFromMenu(*w, Menu::mnu3_3_2c);
-    Press(*w, Qt::Key_Right);
-    Press(*w, key);
+    Press(*w, Qt::Key_Right, modifiers);
+    QCOMPARE(FocusedCell(*w), 1);
+    Press(*w, key, modifiers);
 
     QCOMPARE(BoardText(), QString("1 1 1 / 0 0 0 / 0 0 0"));
     QCOMPARE(StatusText(*w, 2), QString("2ターン"));
@@ -231,7 +235,7 @@ void tst_access::spaceAndReturnPressLikeAClick()
     QCOMPARE(FocusedCell(*w), 1);
 
     // And once more, back to the start.
-    Press(*w, key);
+    Press(*w, key, modifiers);
     QCOMPARE(BoardText(), QString("0 0 0 / 0 1 0 / 0 0 0"));
     QCOMPARE(StatusText(*w, 2), QString("3ターン"));
 }

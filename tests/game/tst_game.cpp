@@ -17,6 +17,7 @@
 #include "WindowDriver.h"
 #include "flow/Clear.h"
 #include "flow/ModeSelection.h"
+#include "modFunction.h"
 #include "modPublic.h"
 #include "windows/CellField.h"
 #include "windows/frmMain.h"
@@ -78,6 +79,7 @@ private slots:
     void winOnACreatedButtonBuildsTheNextBoard();
     void brokenDataFileReturnsToTitle_data();
     void brokenDataFileReturnsToTitle();
+    void cellIndexOutOfRangeIsRefused();
 
 private:
     std::unique_ptr<frmMain> w;
@@ -425,9 +427,17 @@ void tst_game::brokenDataFileReturnsToTitle()
     else
         WriteDataFile(file);
 
+    // The box shows its text as typed: markup from the file stays markup.
+    QList<Qt::TextFormat> formats;
+    answerer->onModal = [&formats](const QString&) {
+        const auto* label = QApplication::activeModalWidget()->findChild<QLabel*>("qt_msgbox_label");
+        formats << (label ? label->textFormat() : Qt::AutoText);
+    };
     ChooseModeFromMenu(*w, Menu::mnu3_3_2c);
+    answerer->onModal = nullptr;
 
     QCOMPARE(answerer->messages.size(), 1);
+    QCOMPARE(formats, QList<Qt::TextFormat>{Qt::PlainText});
     for (const QString& mention : mentions)
         QVERIFY2(answerer->messages[0].contains(mention), qPrintable(answerer->messages[0]));
     ExpectTitleStill(*w);
@@ -442,6 +452,27 @@ void tst_game::brokenDataFileReturnsToTitle()
     QCOMPARE(w->CellButtonCount(), int16_t(9));
     QCOMPARE(StatusText(*w, 1), QString("S321"));
     QCOMPARE(answerer->messages.size(), 1);
+}
+
+// The window's cell field takes indices from the game; one outside its
+// buttons is refused, as CreateButton refuses one, and changes nothing.
+void tst_game::cellIndexOutOfRangeIsRefused()
+{
+    ChooseModeFromMenu(*w, Menu::mnu3_3_2c);
+    auto* field = w->findChild<CellField*>();
+    QVERIFY(field);
+    QList<QPalette> before;
+    for (int16_t i = 0; i < field->ButtonCount(); ++i)
+        before << field->Button(i)->palette();
+    for (const int16_t index : {int16_t(-1), int16_t(-32768), int16_t(CellField::kMaxButtons), int16_t(32767)}) {
+        field->SetColour(index, modFunction::kRed);
+        field->CreateButton(index);
+        field->DestroyButton(index);
+        QCOMPARE(field->Button(index), nullptr);
+    }
+    QCOMPARE(field->ButtonCount(), int16_t(9));
+    for (int16_t i = 0; i < field->ButtonCount(); ++i)
+        QCOMPARE(field->Button(i)->palette(), before[i]);
 }
 
 QTEST_MAIN(tst_game)

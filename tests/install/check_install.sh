@@ -69,6 +69,13 @@ for program in zentile zentile-stages; do
     [ -x "$stage/$PROGRAM_DIR/$program" ] || fail "$PROGRAM_DIR/$program is not executable"
 done
 
+step "each theme icon has the pixel size of its folder"
+for icon in "$stage/$icons"/*x*/apps/$APP_ID.png; do
+    folder=$(basename "$(dirname "$(dirname "$icon")")")   # 16x16, 24x24, ...
+    size=$(file -b "$icon" | sed -n 's/^PNG image data, \([0-9]*\) x \([0-9]*\),.*/\1x\2/p')
+    [ "$size" = "$folder" ] || fail "$icon is ${size:-not a PNG}, not $folder"
+done
+
 step "desktop entry, AppStream metadata and manual pages"
 desktop-file-validate "$stage/$DATA_DIR/applications/$APP_ID.desktop" || fail "desktop-file-validate"
 grep -qx "Icon=$APP_ID" "$stage/$DATA_DIR/applications/$APP_ID.desktop" || fail "the desktop entry names another icon"

@@ -362,12 +362,17 @@ void tst_artwork::doubleSizePicturesShowTheSame()
     QVERIFY2(mean < 12.0, qPrintable(QString("differs by %1 on average").arg(mean)));
 }
 
-// Runs on a normal screen and, as tst_artwork_scale2, on one with a device
-// pixel ratio of 2: what the windows show is the matching file, pixel for pixel.
+// Runs on a normal screen and, as tst_artwork_scale2 and tst_artwork_scale1_5,
+// on screens of 2 and 1.5 device pixels per pixel: the windows hold the
+// matching file (the "@2x" one on any screen above 1) at its size in
+// pixels, and where the ratio is whole they show it pixel for pixel.
 void tst_artwork::picturesSuitTheScreen()
 {
     const qreal ratio = qApp->devicePixelRatio();
-    QCOMPARE(ratio, qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2 ? 2.0 : 1.0);
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR");
+    QCOMPARE(ratio, scale.isEmpty() ? 1.0 : scale.toDouble());
+    const qreal fileRatio = ratio > 1 ? 2.0 : 1.0;
+    const bool whole = ratio == fileRatio;
     const QString suffix = ratio > 1 ? "@2x" : "";
     const auto expected = [&suffix](const QString& name, const char* extension) {
         return Plain(QImage(ArtFile(qPrintable(name + suffix + extension))));
@@ -375,6 +380,10 @@ void tst_artwork::picturesSuitTheScreen()
     const auto shown = [ratio](QWidget* widget, QSize size) {
         const QPixmap grab = widget->grab(QRect(QPoint(0, 0), size));
         return std::make_pair(grab.devicePixelRatio(), Plain(grab.toImage()));
+    };
+    const auto held = [fileRatio](const QLabel* label) {
+        const QPixmap pixmap = label->pixmap();
+        return pixmap.devicePixelRatio() == fileRatio ? Plain(pixmap.toImage()) : QImage();
     };
 
     frmMain main;
@@ -386,16 +395,21 @@ void tst_artwork::picturesSuitTheScreen()
 
     auto* titleImage = main.findChild<QLabel*>("Image1");
     QCOMPARE(titleImage->size(), QSize(48, 48));
-    auto [titleRatio, titlePixels] = shown(titleImage, QSize(48, 48));
-    QCOMPARE(titleRatio, ratio);
-    QCOMPARE(titlePixels, expected("zentile", ".png"));
-    QCOMPARE(Plain(main.windowIcon().pixmap(QSize(48, 48)).toImage()), expected("zentile", ".png"));
+    QCOMPARE(held(titleImage), expected("zentile", ".png"));
+    if (whole) {
+        auto [titleRatio, titlePixels] = shown(titleImage, QSize(48, 48));
+        QCOMPARE(titleRatio, ratio);
+        QCOMPARE(titlePixels, expected("zentile", ".png"));
+        QCOMPARE(Plain(main.windowIcon().pixmap(QSize(48, 48)).toImage()), expected("zentile", ".png"));
+    }
 
     frmVersion dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto* dialogImage = dialog.findChild<QLabel*>("Image1");
-    QCOMPARE(shown(dialogImage, QSize(48, 48)).second, expected("zentile", ".png"));
+    QCOMPARE(held(dialogImage), expected("zentile", ".png"));
+    if (whole)
+        QCOMPARE(shown(dialogImage, QSize(48, 48)).second, expected("zentile", ".png"));
 
     // The slideshow, picture by picture.
     for (int tick = 0; tick < 7; ++tick)
@@ -403,9 +417,11 @@ void tst_artwork::picturesSuitTheScreen()
     for (int i = 0; i < kOpeningPictureCount; ++i) {
         main.tmrOpening_Timer();
         const QImage file = expected(QStringLiteral("opening%1").arg(i), ".jpg");
-        const QSize size = file.size() / ratio;
+        const QSize size = file.size() / fileRatio;
         QCOMPARE(main.OpeningImage()->size(), size);
-        QCOMPARE(shown(main.OpeningImage(), size).second, file);
+        QCOMPARE(held(main.OpeningImage()), file);
+        if (whole)
+            QCOMPARE(shown(main.OpeningImage(), size).second, file);
     }
 }
 

@@ -216,6 +216,12 @@ void tst_attract::clicksElsewhereDoNothing()
     before = StateOf(w);
     QTest::mouseClick(opening, Qt::LeftButton, {}, QPoint(230, 100));
     QCOMPARE(StateOf(w), before);
+
+    // On the picture itself, the right and the middle button: only the left one counts.
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(w.OpeningImage(), button, {}, QPoint(100, 100));
+        QCOMPARE(StateOf(w), before);
+    }
 }
 
 void tst_attract::gameStartStopsTheLoop_data()

@@ -20,7 +20,6 @@
 
 #include <QPainter>
 #include <QPushButton>
-#include <qdrawutil.h>
 
 #include <array>
 #include <cmath>
@@ -148,16 +147,54 @@ PairFigures Compare(const QImage& one, const QImage& other)
     return {100.0 * differ / area, 100.0 * shape / area, delta / area};
 }
 
-// The board as it was drawn before symbols existed: every cell a plain bevel
-// filled with its colour.
-QImage PlainCell(const QPushButton* button)
+// The shape a cell shows, read from its pixels: those inside the bevel that
+// stand clearly apart from the same cell in the plain look, measured by their
+// bounding box. "none" when there are none, "unknown" for no shape named here.
+QString ShapeIn(const QImage& cell, const QImage& plain)
 {
-    QImage image(button->size(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    QPainter painter(&image);
-    const QBrush fill = button->palette().brush(QPalette::Button);
-    qDrawWinButton(&painter, image.rect(), button->palette(), false, &fill);
-    return image;
+    const QRect inside = cell.rect().adjusted(kBevel, kBevel, -kBevel, -kBevel);
+    QImage mask(cell.size(), QImage::Format_Mono);
+    mask.fill(0);
+    QRect box;
+    int count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (DeltaE(cell.pixel(x, y), plain.pixel(x, y)) > kClearDifference) {
+                mask.setPixel(x, y, 1);
+                box |= QRect(x, y, 1, 1);
+                ++count;
+            }
+        }
+    }
+    if (count == 0)
+        return "none";
+    const auto on = [&](int x, int y) { return mask.pixelIndex(x, y) == 1; };
+    const auto width = [&](int y) {
+        int n = 0;
+        for (int x = box.left(); x <= box.right(); ++x)
+            n += on(x, y);
+        return n;
+    };
+    // A corner of the box counts as filled when any pixel of its 2 x 2 patch is.
+    const auto corner = [&](int x, int y, int dx, int dy) {
+        return on(x, y) || on(x + dx, y) || on(x, y + dy) || on(x + dx, y + dy);
+    };
+    // The points a quarter of the way in along both diagonals, and the middles of two edges.
+    const int qx = box.width() / 4, qy = box.height() / 4;
+    const bool diagonals = on(box.left() + qx, box.top() + qy) && on(box.right() - qx, box.top() + qy)
+        && on(box.left() + qx, box.bottom() - qy) && on(box.right() - qx, box.bottom() - qy);
+    const bool topMiddle = on(box.center().x(), box.top() + 1);
+    const bool leftMiddle = on(box.left() + 1, box.center().y());
+    const double fill = double(count) / (box.width() * box.height());
+    if (width(box.top() + 1) * 3 < width(box.bottom() - 1) && !corner(box.left(), box.top(), 1, 1))
+        return "triangle";
+    if (fill > 0.9)
+        return "square";
+    if (diagonals && !topMiddle && !leftMiddle && on(box.center().x(), box.center().y()))
+        return "cross";
+    if (!corner(box.left(), box.top(), 1, 1) && topMiddle && fill > 0.6)
+        return "circle";
+    return "unknown";
 }
 
 struct Board {
@@ -248,8 +285,8 @@ private slots:
     void cleanupTestCase() { RemoveDataFile(); }
 
     void simulationMatchesPublishedPrimaries();
-    void plainLookIsUnchanged_data();
     void plainLookIsUnchanged();
+    void eachStateCarriesItsShape();
     void everyPairDiffersForColourBlindPlayers();
     void symbolFollowsEveryClick();
 };
@@ -269,28 +306,61 @@ void tst_cellsymbols::simulationMatchesPublishedPrimaries()
     }
 }
 
-void tst_cellsymbols::plainLookIsUnchanged_data()
-{
-    QTest::addColumn<CellLook>("look");
-    QTest::newRow("without --symbols") << CellLook::ColourOnly;
-    QTest::newRow("with --symbols") << CellLook::ColourAndSymbol;
-}
-
-// Without the option every cell is the plain bevel, pixel for pixel; with it
-// the cells of state 0 still are.
+// Without the option every cell is its colour alone: inside the bevel, one
+// flat colour, the state's. With it the cells of state 0 look exactly as in
+// the plain look, and every other cell differs from its plain self.
 void tst_cellsymbols::plainLookIsUnchanged()
 {
-    QFETCH(CellLook, look);
-    const Board board = OpenBoard(look);
-    QCOMPARE(modPublic::CellCount, int16_t(49));
-    int plain = 0;
-    for (int i = 0; i < modPublic::CellCount; ++i) {
-        const bool symbolled = look == CellLook::ColourAndSymbol && modPublic::Cells[i].State != 0;
-        const bool same = board.Cell(i) == PlainCell(CellButton(*board.window, i));
-        QVERIFY2(same != symbolled, qPrintable(QStringLiteral("cell %1, state %2").arg(i).arg(modPublic::Cells[i].State)));
-        plain += same;
+    std::vector<QImage> plainCells;
+    std::vector<int16_t> states;
+    {
+        const Board plain = OpenBoard(CellLook::ColourOnly);
+        QCOMPARE(modPublic::CellCount, int16_t(49));
+        const std::map<int16_t, QColor> colours{{0, QApplication::palette().color(QPalette::Button)},
+                                                {1, QColor(255, 0, 0)}, {2, QColor(0, 255, 0)}, {3, QColor(0, 0, 255)}};
+        for (int i = 0; i < modPublic::CellCount; ++i) {
+            const QImage cell = plain.Cell(i);
+            const int16_t state = modPublic::Cells[i].State;
+            const QRect inside = cell.rect().adjusted(kBevel, kBevel, -kBevel, -kBevel);
+            const QColor flat = colours.count(state) ? colours.at(state) : cell.pixelColor(inside.center());
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    if (cell.pixelColor(x, y) != flat)
+                        QFAIL(qPrintable(QStringLiteral("plain cell %1, state %2: %3 at %4,%5")
+                                             .arg(i).arg(state).arg(cell.pixelColor(x, y).name()).arg(x).arg(y)));
+            plainCells.push_back(cell);
+            states.push_back(state);
+        }
     }
-    QVERIFY(plain >= 10);
+    const Board symbols = OpenBoard(CellLook::ColourAndSymbol);
+    int plainInBoth = 0;
+    for (int i = 0; i < modPublic::CellCount; ++i) {
+        const bool same = symbols.Cell(i) == plainCells[i];
+        QVERIFY2(same == (states[i] == 0), qPrintable(QStringLiteral("cell %1, state %2").arg(i).arg(states[i])));
+        plainInBoth += same;
+    }
+    QVERIFY(plainInBoth >= 10);
+}
+
+// The shapes the README and the manual page promise: a circle on red, a
+// triangle on green, a square on blue, a cross on a state without a colour,
+// and nothing on the plain button face.
+void tst_cellsymbols::eachStateCarriesItsShape()
+{
+    std::vector<QImage> plainCells;
+    {
+        const Board plain = OpenBoard(CellLook::ColourOnly);
+        for (int i = 0; i < modPublic::CellCount; ++i)
+            plainCells.push_back(plain.Cell(i));
+    }
+    const Board board = OpenBoard(CellLook::ColourAndSymbol);
+    const std::map<int16_t, QString> promised{
+        {0, "none"}, {1, "circle"}, {2, "triangle"}, {3, "square"}, {7, "cross"}};
+    for (int i = 0; i < modPublic::CellCount; ++i) {
+        const int16_t state = modPublic::Cells[i].State;
+        const QString shape = ShapeIn(board.Cell(i), plainCells[i]);
+        QVERIFY2(shape == promised.at(state), qPrintable(QStringLiteral("cell %1, state %2: %3").arg(i).arg(state).arg(shape)));
+    }
 }
 
 void tst_cellsymbols::everyPairDiffersForColourBlindPlayers()

@@ -6,6 +6,9 @@
 
 #include <QProcess>
 
+#include <csignal>
+#include <unistd.h>
+
 #include "windows/CommandLine.h"
 
 using namespace zentile;
@@ -33,6 +36,8 @@ private slots:
     void helpIsBilingualAndListsEveryOption();
     void programAnswersWithoutDisplay_data();
     void programAnswersWithoutDisplay();
+    void unwritableOutputIsReported_data();
+    void unwritableOutputIsReported();
 };
 
 void tst_commandline::initTestCase()
@@ -56,6 +61,14 @@ void tst_commandline::readsArguments_data()
         << int(Plays) << true << "";
     QTest::newRow("Qt options alone") << QStringList{"-display", ":5", "-session", "abc", "-widgetcount"} << int(Plays)
                                       << false << "";
+    // Every option of QGuiApplication, QApplication and the X11 platform in Qt 6.4.
+    QTest::newRow("every Qt option")
+        << QStringList{"-platform", "xcb", "-platformpluginpath", "/p", "-platformtheme", "gtk3", "-plugin", "evdev",
+                       "-qmljsdebugger=port:1234", "-qwindowgeometry", "100x100", "-qwindowicon", "z.png",
+                       "-qwindowtitle", "Z", "-reverse", "-session", "s1", "-display", ":0", "-geometry", "+1+1",
+                       "-title", "Zen", "-icon", "zen.png", "-name", "zen", "-style", "fusion", "-stylesheet", "a.qss",
+                       "-widgetcount", "-nograb", "-dograb", "-sync"}
+        << int(Plays) << false << "";
     QTest::newRow("help") << QStringList{"--help"} << int(Answers) << false << "Usage: Zentile [--symbols]";
     QTest::newRow("short help with symbols") << QStringList{"--symbols", "-h"} << int(Answers) << true << "使い方:";
     QTest::newRow("version") << QStringList{"--version"} << int(Answers) << false << "Zentile 9.8.7\n";
@@ -153,6 +166,48 @@ void tst_commandline::programAnswersWithoutDisplay()
         QVERIFY(out.isEmpty());
     if (standardError.isEmpty())
         QVERIFY2(err.isEmpty(), qPrintable(err));
+}
+
+void tst_commandline::unwritableOutputIsReported_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("closedPipe");   // else /dev/full
+    for (const char* option : {"--help", "--version"}) {
+        QTest::addRow("%s > /dev/full", option) << option << false;
+        QTest::addRow("%s | closed pipe", option) << option << true;
+    }
+}
+
+// An answer that cannot be written is a failure, said in one line.
+void tst_commandline::unwritableOutputIsReported()
+{
+    QFETCH(QString, option);
+    QFETCH(bool, closedPipe);
+
+    QProcess program;
+    program.setProcessEnvironment(WithoutDisplay());
+    int ends[2] = {-1, -1};
+    if (closedPipe) {
+        QVERIFY(::pipe(ends) == 0);
+        ::close(ends[0]);
+        const int writeEnd = ends[1];
+        // A reader that has gone away, seen by a program that ignores SIGPIPE.
+        program.setChildProcessModifier([writeEnd] {
+            ::dup2(writeEnd, STDOUT_FILENO);
+            ::signal(SIGPIPE, SIG_IGN);
+        });
+    } else {
+        program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    }
+    program.start(QStringLiteral(ZENTILE_PROGRAM), {option});
+    QVERIFY(program.waitForFinished(30000));
+    if (closedPipe)
+        ::close(ends[1]);
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 1, qPrintable(err));
+    QCOMPARE(err.count('\n'), 1);
+    QVERIFY2(err.startsWith("zentile: cannot write to standard output: "), qPrintable(err));
 }
 
 QTEST_MAIN(tst_commandline)

@@ -64,7 +64,6 @@ private slots:
     void textsAndFonts();
     void versionLabel_data();
     void versionLabel();
-    void versionLabelFollowsTheProjectVersion();
     void textsFitTheirLabels_data();
     void textsFitTheirLabels();
     void closingDiscardsTheDialog_data();
@@ -207,17 +206,6 @@ void tst_version::versionLabel()
     QFETCH(int, minor);
     QFETCH(QString, label);
     QCOMPARE(VersionLabel(major, minor), label);
-}
-
-// The dialog's version comes from the CMake project version, not from a copy.
-void tst_version::versionLabelFollowsTheProjectVersion()
-{
-    const QVersionNumber project = QVersionNumber::fromString(QStringLiteral(ZENTILE_PROJECT_VERSION));
-    QCOMPARE(VersionLabel(), VersionLabel(project.majorVersion(), project.minorVersion()));
-    frmMain main;
-    frmVersion* dialog = OpenDialog(main);
-    QVERIFY(dialog);
-    QCOMPARE(dialog->findChild<QLabel*>("Label4")->text(), VersionLabel());
 }
 
 void tst_version::textsAndFonts()

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "Unprivileged.h"
 #include "flow/DataFile.h"
 #include "modPublic.h"
+#include "stages/OutsideText.h"
 #include "stages/StageFile.h"
 #include "stages/StageReader.h"
 #include "stages/StageRef.h"
@@ -48,7 +50,29 @@ private slots:
     void readStageFile_data();
     void readStageFile();
     void errorMessageNamesFileStageAndLine();
+    void outsideTextIsQuoted_data();
+    void outsideTextIsQuoted();
+    void errorMessageShowsNothingRaw();
 };
+
+namespace {
+
+// Text that a terminal, an XML parser and a message box take as it is:
+// well-formed UTF-8 with no control character, no bidirectional control.
+bool IsShowable(const std::string& text)
+{
+    const QString decoded = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (decoded.toUtf8() != QByteArray(text.data(), static_cast<qsizetype>(text.size())))
+        return false;
+    for (const char32_t c : decoded.toUcs4()) {
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x061C || c == 0x200E || c == 0x200F
+            || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 namespace {
 constexpr int kNone = -1;
@@ -118,6 +142,10 @@ void tst_stages::readStage_data()
         << QByteArray("\"S321\"\r\n\"0#1#0\"junk,1#1#1\r\n\"0#1#0\"\r\n") << "S321" << 3 << s321 << kNone << 0;
     QTest::newRow("quoted record spans a comma")
         << QByteArray("S321\r\n\"0#1#0#,\"\r\n1#1#1\r\n0#1#0\r\n") << "S321" << 3 << s321 << kNone << 0;
+    // The record ends at the closing quote: the header-like text after the
+    // inner comma and line end is part of it.
+    QTest::newRow("quoted record holds a comma and text after it")
+        << QByteArray("S321\r\n\"0#1#0#,\r\nS322\"\r\n1#1#1\r\n0#1#0\r\n") << "S321" << 3 << s321 << kNone << 0;
     QTest::newRow("extra fields are ignored")
         << QByteArray("S321\r\n0#1#0#7#x\r\n1#1#1#\r\n0#1#0#0\r\n") << "S321" << 3 << s321 << kNone << 0;
     QTest::newRow("comment inside a block keeps the index")
@@ -357,6 +385,66 @@ void tst_stages::errorMessageNamesFileStageAndLine()
     const QString longField = QString::fromStdString(
         DescribeStageError({Kind::NotANumber, 3, std::string(100000, 'x')}, file, "S321"));
     QVERIFY(longField.size() < 400);
+}
+
+void tst_stages::outsideTextIsQuoted_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("shown");
+
+    QTest::newRow("plain ASCII and Japanese stay") << QByteArray("red 赤 <b>&") << QByteArray("red 赤 <b>&");
+    QTest::newRow("NUL") << QByteArray("a\0b", 3) << QByteArray("a\\x00b");
+    QTest::newRow("ESC sequence") << QByteArray("\x1B[2J\x1B]0;t\x07") << QByteArray("\\x1B[2J\\x1B]0;t\\x07");
+    QTest::newRow("CR alone, LF, tab, DEL") << QByteArray("a\rb\nc\td\x7F") << QByteArray("a\\rb\\nc\\td\\x7F");
+    QTest::newRow("C1 control") << QByteArray("\xC2\x9B" "31m") << QByteArray("\\u009B31m");
+    QTest::newRow("RTL override") << QByteArray("1\xE2\x80\xAE" "23") << QByteArray("1\\u202E23");
+    QTest::newRow("lone surrogate") << QByteArray("\xED\xA0\x80") << QByteArray("\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << QByteArray("\xEF\xBF\xBD\xEF\xBF\xBD");
+    QTest::newRow("4-byte character cut in half")
+        << QByteArray("x\xF0\x9F") << QByteArray("x\xEF\xBF\xBD\xEF\xBF\xBD");
+    QTest::newRow("4-byte character whole") << QByteArray("\xF0\x9F\x98\x80") << QByteArray("\xF0\x9F\x98\x80");
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << QByteArray("\xEF\xBF\xBD").repeated(4);
+    QTest::newRow("20 characters are not cut") << QByteArray(20, 'x') << QByteArray(20, 'x');
+    QTest::newRow("cut after 20 characters, not in a character")
+        << QByteArray("0123456789012345678赤赤") << QByteArray("0123456789012345678赤…");
+    QTest::newRow("an escape counts as one character")
+        << (QByteArray(19, 'x') + "\x1B\x1B") << (QByteArray(19, 'x') + "\\x1B…");
+}
+
+void tst_stages::outsideTextIsQuoted()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, shown);
+    const std::string quoted = QuoteOutsideText(std::string_view(bytes.constData(), bytes.size()));
+    QCOMPARE(QByteArray::fromStdString(quoted), shown);
+    QVERIFY(IsShowable(quoted));
+}
+
+// The game's message for a stage file with hostile bytes in a field, and in
+// the folder it lies in, holds them only quoted.
+void tst_stages::errorMessageShowsNothingRaw()
+{
+    const std::string hostile[] = {
+        std::string("1\0" "2", 3), "\x1B[2J\x1B]0;owned\x07", "1\r2", "\xED\xB0\x80", "\xC0\xBC" "b\xC0\xBE",
+        "7\xF0\x9F", "\xE2\x80\xAE" "123", "\xC2\x9B" "2J\x7F", std::string(5000, '\x1B'),
+    };
+    std::string everyByte;
+    for (int b = 1; b < 256; ++b)
+        everyByte += static_cast<char>(b);
+    for (const std::string& field : hostile) {
+        for (const std::string& folder : {std::string("games"), field, everyByte}) {
+            const std::string message =
+                DescribeStageError({Kind::NotANumber, 2, field}, std::filesystem::path("/") / folder / "Zentile.dat", "S321");
+            // The message's own line ends are the only control characters in it.
+            std::string lines = message;
+            std::replace(lines.begin(), lines.end(), '\n', ' ');
+            QVERIFY2(IsShowable(lines), message.c_str());
+            QVERIFY(QString::fromStdString(message).contains("」が -32768 から 32767 までの整数ではありません。"));
+        }
+    }
+    const std::string cut = DescribeStageError({Kind::NotANumber, 2, "\x1B[31m\r\xF0\x9F" + std::string(1, '\0')},
+                                               "/games/Zentile.dat", "S321");
+    QVERIFY(QString::fromStdString(cut).contains("「\\x1B[31m\\r\uFFFD\uFFFD\\x00」"));
 }
 
 QTEST_GUILESS_MAIN(tst_stages)

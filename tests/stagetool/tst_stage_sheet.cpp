@@ -4,8 +4,10 @@
 
 #include <QtTest>
 
+#include <csignal>
 #include <map>
 #include <sstream>
+#include <sys/resource.h>
 
 #include "SheetRender.h"
 #include "StageFileText.h"
@@ -60,16 +62,24 @@ struct ToolRun {
     QString err;
 };
 
-// Runs the tool with no display and a private runtime folder, so that its
-// standard error holds only what the tool itself says.
-ToolRun RunTool(const QStringList& args, const QString& runtimeDir)
+// Runs the tool as cron or sudo would: no display and no XDG_RUNTIME_DIR.
+// Its standard error must still hold only what the tool itself says. A
+// fileSizeLimit makes every write beyond that many bytes fail.
+ToolRun RunTool(const QStringList& args, rlim_t fileSizeLimit = RLIM_INFINITY)
 {
     QProcess process;
+    if (fileSizeLimit != RLIM_INFINITY) {
+        process.setChildProcessModifier([fileSizeLimit] {
+            ::signal(SIGXFSZ, SIG_IGN);   // a write beyond the limit fails instead of ending the program
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.insert("QT_QPA_PLATFORM", "xcb");   // render must not try it
-    env.insert("XDG_RUNTIME_DIR", runtimeDir);
+    env.remove("XDG_RUNTIME_DIR");
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(ZENTILE_STAGES_TOOL), args);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
@@ -149,6 +159,34 @@ double PointY(const QImage& image, const SheetChart& chart, int stage, const QCo
     return count ? sum / count : -1;
 }
 
+// Where a sheet of the stage file's text shows a cell in another colour than
+// its state's, or an empty text if it shows every cell right.
+QString BoardColourFault(const QImage& sheet, const QByteArray& text)
+{
+    const SheetContent content = ContentOf(text);
+    const SheetLayout layout = LayOutSheet(content);
+    if (sheet.size() != layout.size)
+        return "the sheet has another size";
+    if (layout.boards.size() != size_t(81))
+        return "the sheet has not 81 boards";
+    for (const SheetBoard& board : layout.boards) {
+        const QByteArray id = QByteArray::fromStdString(content.stages[board.stage].id);
+        const int size = board.boardSize;
+        const QList<QByteArray> rows = StageRows(text, id);
+        for (int r = 0; r < size; ++r) {
+            const QList<QByteArray> values = rows[r].split('#');
+            for (int c = 0; c < size; ++c) {
+                const QPoint centre = board.Cell(r * size + c).center();
+                const QColor expected = ExpectedCellColour(values[c].toInt());
+                if (sheet.pixelColor(centre) != expected)
+                    return QString("%1 row %2 column %3: %4 instead of %5")
+                        .arg(id).arg(r + 1).arg(c + 1).arg(sheet.pixelColor(centre).name(), expected.name());
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class tst_stage_sheet : public QObject {
@@ -172,6 +210,9 @@ private slots:
     void helpDescribesRender();
     void badInputLeavesNoFile_data();
     void badInputLeavesNoFile();
+    void upperCaseExtensionsPickTheFormat();
+    void failedWriteKeepsTheEarlierPicture_data();
+    void failedWriteKeepsTheEarlierPicture();
 
 private:
     // Renders with the tool; fails the test unless it exits 0 quietly.
@@ -184,27 +225,42 @@ void tst_stage_sheet::init()
 {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    QVERIFY(QDir(dir_->path()).mkdir("runtime"));
-    QFile::setPermissions(dir_->filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QString tst_stage_sheet::Render(const QStringList& args, const QString& name)
 {
     const QString out = dir_->filePath(name);
-    const ToolRun run = RunTool(QStringList{"render"} + args + QStringList{"--out", out}, dir_->filePath("runtime"));
+    const ToolRun run = RunTool(QStringList{"render"} + args + QStringList{"--out", out});
     if (run.exitCode != 0 || !run.err.isEmpty() || !run.out.isEmpty())
         qFatal("render %s: exit %d: %s", qPrintable(args.join(' ')), run.exitCode, qPrintable(run.err));
     return out;
 }
 
-// The picture in the docs is what the tool draws for the shipped file, byte
-// for byte, on every run; SVG runs repeat too.
+// The picture in the docs shows what the tool draws for the shipped file:
+// its size, every cell's colour and every chart point. Pixels of text may
+// change with a font or FreeType update and are not compared; the labels are
+// compared as the SVG's text, whose bytes repeat from run to run.
 void tst_stage_sheet::exampleSheetIsTheToolsOutput()
 {
-    const QByteArray example = ReadBytes(QStringLiteral(ZENTILE_EXAMPLE_SHEET));
-    QVERIFY2(ReadBytes(Render({kShippedFile}, "a.png")) == example,
-             "docs/stage-sheet.png is out of date: cmake --build build --target regenerate_stage_sheet");
-    QCOMPARE(ReadBytes(Render({kShippedFile}, "b.png")), example);
+    const QString stale = "docs/stage-sheet.png is out of date: cmake --build build --target regenerate_stage_sheet: ";
+    const QImage example(QStringLiteral(ZENTILE_EXAMPLE_SHEET));
+    const QImage drawn(Render({kShippedFile}, "a.png"));
+    QCOMPARE(example.size(), drawn.size());
+    const QString cells = BoardColourFault(example, ReadBytes(kShippedFile));
+    QVERIFY2(cells.isEmpty(), qPrintable(stale + cells));
+
+    const SheetLayout layout = LayOutSheet(ContentOf(ReadBytes(kShippedFile)));
+    for (size_t m = 0; m < layout.charts.size(); ++m) {
+        for (int s = 0; s < 9; ++s) {
+            for (const QColor& colour : {kChartPointColour, kChartDipColour}) {
+                const double shown = PointY(example, layout.charts[m], s, colour);
+                const double expected = PointY(drawn, layout.charts[m], s, colour);
+                QVERIFY2((shown < 0) == (expected < 0) && qAbs(shown - expected) <= 1,
+                         qPrintable(stale + QString("chart %1, stage %2").arg(m + 1).arg(s + 1)));
+            }
+        }
+    }
+
     QCOMPARE(ReadBytes(Render({kShippedFile, "--solutions"}, "a.svg")),
              ReadBytes(Render({kShippedFile, "--solutions"}, "b.svg")));
 }
@@ -224,29 +280,8 @@ void tst_stage_sheet::cellColoursAreTheGames()
 
 void tst_stage_sheet::boardsShowTheStagesColours()
 {
-    const QByteArray shipped = ReadBytes(kShippedFile);
-    const QImage sheet(Render({kShippedFile}, "sheet.png"));
-    const SheetContent content = ContentOf(shipped);
-    const SheetLayout layout = LayOutSheet(content);
-    QCOMPARE(sheet.size(), layout.size);
-    QCOMPARE(layout.boards.size(), size_t(81));
-
-    for (const SheetBoard& board : layout.boards) {
-        const QByteArray id = QByteArray::fromStdString(content.stages[board.stage].id);
-        const int size = board.boardSize;
-        const QList<QByteArray> rows = StageRows(shipped, id);
-        for (int r = 0; r < size; ++r) {
-            const QList<QByteArray> values = rows[r].split('#');
-            for (int c = 0; c < size; ++c) {
-                const QPoint centre = board.Cell(r * size + c).center();
-                const QColor expected = ExpectedCellColour(values[c].toInt());
-                if (sheet.pixelColor(centre) != expected)
-                    QFAIL(qPrintable(QString("%1 row %2 column %3: %4 instead of %5")
-                                         .arg(id).arg(r + 1).arg(c + 1)
-                                         .arg(sheet.pixelColor(centre).name(), expected.name())));
-            }
-        }
-    }
+    const QString fault = BoardColourFault(QImage(Render({kShippedFile}, "sheet.png")), ReadBytes(kShippedFile));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void tst_stage_sheet::labelsCarryIdAndClicks()
@@ -340,7 +375,7 @@ void tst_stage_sheet::faultyStagesDrawMarkedFrames()
     const QString path = dir_->filePath("Zentile.dat");
     WriteBytes(path, file);
 
-    const ToolRun check = RunTool({"check", path}, dir_->filePath("runtime"));
+    const ToolRun check = RunTool({"check", path});
     QCOMPARE(check.exitCode, 1);
     const QList<SvgText> texts = SvgTexts(Render({path}, "sheet.svg"));
     const QImage sheet(Render({path}, "sheet.png"));
@@ -470,7 +505,7 @@ void tst_stage_sheet::modeSelectsRows()
 
 void tst_stage_sheet::helpDescribesRender()
 {
-    const ToolRun run = RunTool({"--help"}, dir_->filePath("runtime"));
+    const ToolRun run = RunTool({"--help"});
     QCOMPARE(run.exitCode, 0);
     for (const char* text : {"render [FILE] --out SHEET", "--mode MODE", "--stage STAGE", "--solutions"})
         QVERIFY2(run.out.contains(text), text);
@@ -529,7 +564,7 @@ void tst_stage_sheet::badInputLeavesNoFile()
     for (QString& arg : args)
         arg.replace("OUT", outPath).replace("FOLDER", folder.path());
     message.replace("OUT", outPath).replace("FOLDER", folder.path());
-    const ToolRun run = RunTool(args, dir_->filePath("runtime"));
+    const ToolRun run = RunTool(args);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, QString());
     QVERIFY2(run.err.startsWith("zentile-stages: " + message), qPrintable(run.err));
@@ -539,6 +574,39 @@ void tst_stage_sheet::badInputLeavesNoFile()
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     if (QFileInfo(outPath).isFile())
         QCOMPARE(ReadBytes(outPath), QByteArray("an earlier picture"));
+}
+
+void tst_stage_sheet::upperCaseExtensionsPickTheFormat()
+{
+    const QList<std::pair<QString, QByteArray>> pictures{
+        {"sheet.PNG", "\x89PNG\r\n"}, {"sheet.Svg", "<?xml"}, {"sheet.sVG", "<?xml"}};
+    for (const auto& [name, start] : pictures)
+        QVERIFY2(ReadBytes(Render({kShippedFile, "--mode", "S32"}, name)).startsWith(start), qPrintable(name));
+}
+
+void tst_stage_sheet::failedWriteKeepsTheEarlierPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG") << "sheet.png";
+    QTest::newRow("SVG") << "sheet.svg";
+}
+
+// Writing stops part-way (a file-size limit of 4 KiB, far below a sheet):
+// one error line, the earlier picture as it was, no file left behind.
+void tst_stage_sheet::failedWriteKeepsTheEarlierPicture()
+{
+    QFETCH(QString, name);
+    const QDir folder(dir_->filePath("work"));
+    QVERIFY(folder.mkpath("."));
+    const QString out = folder.filePath(name);
+    WriteBytes(out, "an earlier picture");
+
+    const ToolRun run = RunTool({"render", kShippedFile, "--out", out}, 4096);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith("zentile-stages: " + out + ": cannot write the file: ") && run.err.count('\n') == 1,
+             qPrintable(run.err));
+    QCOMPARE(ReadBytes(out), QByteArray("an earlier picture"));
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{name});
 }
 
 QTEST_MAIN(tst_stage_sheet)

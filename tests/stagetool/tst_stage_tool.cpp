@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <sstream>
 #include <sys/resource.h>
@@ -228,6 +229,22 @@ QStringList StageSetFaults(const QByteArray& text, const GeneratedStageSet& gene
     return faults;
 }
 
+// Bytes a terminal, an XML parser and a message box take as they are:
+// well-formed UTF-8 with no control character but the line end, and no
+// bidirectional control.
+QString RawBytesIn(const QByteArray& bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() != bytes)
+        return "not well-formed UTF-8";
+    for (const char32_t c : text.toUcs4()) {
+        if ((c < 0x20 && c != '\n') || (c >= 0x7F && c < 0xA0) || (c >= 0x202A && c <= 0x202E)
+            || (c >= 0x2066 && c <= 0x2069))
+            return QString("raw U+%1").arg(uint(c), 4, 16, QChar('0'));
+    }
+    return {};
+}
+
 } // namespace
 
 class tst_stage_tool : public QObject {
@@ -250,6 +267,10 @@ private slots:
     void usageErrorsExitWithTwo_data();
     void usageErrorsExitWithTwo();
     void generateReportsUnwritableFile();
+    void unwritableOutputIsReported_data();
+    void unwritableOutputIsReported();
+    void hostileBytesNeverShowRaw_data();
+    void hostileBytesNeverShowRaw();
 };
 
 void tst_stage_tool::shippedFileIsGeneratedFromItsSeed()
@@ -602,6 +623,113 @@ void tst_stage_tool::generateReportsUnwritableFile()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.startsWith("zentile-stages: " + out + ": cannot write the file: "), qPrintable(run.err));
     QVERIFY(!QFile::exists(out));
+}
+
+void tst_stage_tool::unwritableOutputIsReported_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("closedPipe");   // else /dev/full
+    const QString shipped = zentile::test::ShippedDataFile();
+    const QList<std::pair<const char*, QStringList>> commands{
+        {"check", {"check", shipped}},
+        {"solve", {"solve", "S749", shipped}},
+        {"generate", {"generate", "--seed", "5"}},
+        {"help", {"--help"}},
+    };
+    for (const auto& [name, args] : commands) {
+        QTest::addRow("%s > /dev/full", name) << args << false;
+        QTest::addRow("%s | closed pipe", name) << args << true;
+    }
+}
+
+// Output that cannot be written is a failure, said in one line.
+void tst_stage_tool::unwritableOutputIsReported()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, closedPipe);
+
+    QProcess process;
+    int ends[2] = {-1, -1};
+    if (closedPipe) {
+        QVERIFY(::pipe(ends) == 0);
+        ::close(ends[0]);
+        const int writeEnd = ends[1];
+        // A reader that has gone away, seen by a program that ignores SIGPIPE.
+        process.setChildProcessModifier([writeEnd] {
+            ::dup2(writeEnd, STDOUT_FILENO);
+            ::signal(SIGPIPE, SIG_IGN);
+        });
+    } else {
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    }
+    process.start(ToolProgram(), args);
+    QVERIFY(process.waitForFinished(60000));
+    if (closedPipe)
+        ::close(ends[1]);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == 1, qPrintable(err));
+    QCOMPARE(err.count('\n'), 1);
+    QVERIFY2(err.startsWith("zentile-stages: cannot write to standard output"), qPrintable(err));
+}
+
+void tst_stage_tool::hostileBytesNeverShowRaw_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("NUL") << QByteArray("1\0" "2", 3);
+    QTest::newRow("ESC sequences") << QByteArray("\x1B[2J\x1B]0;owned\x07\x1B[31m");
+    QTest::newRow("CR alone") << QByteArray("1\r2");
+    QTest::newRow("lone surrogate") << QByteArray("\xED\xB0\x80");
+    QTest::newRow("overlong UTF-8") << QByteArray("\xC0\xBC" "b\xC0\xBE");
+    QTest::newRow("4-byte character cut in half") << QByteArray("7\xF0\x9F");
+    QTest::newRow("RTL override") << QByteArray("\xE2\x80\xAE" "1#0");
+    QTest::newRow("markup") << QByteArray("<b>&amp;</b>]]>\"'");
+    QTest::newRow("C1 control and DEL") << QByteArray("\xC2\x9B" "2J\x7F");
+}
+
+// A stage file's bytes reach the terminal and the picture only quoted: the
+// check's table and its error line hold nothing raw, and the SVG parses.
+void tst_stage_tool::hostileBytesNeverShowRaw()
+{
+    QFETCH(QByteArray, field);
+    // Quoted, so that a CR or a comma stays in the one record.
+    const QByteArray row = "\"0#" + field + "#2#0#1\"";
+    const QByteArray file = WithStageRows(ShippedFile(), "S531", {"0#1#2#0#1", row, "0#1#2#0#1", "0#1#2#0#1", "2#1#2#0#1"});
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Zentile.dat");
+    QFile data(path);
+    QVERIFY(data.open(QIODevice::WriteOnly));
+    data.write(file);
+    data.close();
+
+    for (const QStringList& args : {QStringList{"check", path}, QStringList{"solve", "S531", path}}) {
+        QProcess process;
+        process.start(ToolProgram(), args);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        const QByteArray out = process.readAllStandardOutput();
+        const QByteArray err = process.readAllStandardError();
+        QVERIFY2(RawBytesIn(out).isEmpty(), qPrintable(RawBytesIn(out)));
+        QVERIFY2(RawBytesIn(err).isEmpty(), qPrintable(RawBytesIn(err)));
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY2(err.contains(": S531: '") && err.contains("' is not a whole number"), err.constData());
+    }
+
+    const QString svg = dir.filePath("sheet.svg");
+    const ToolRun render = RunTool({"render", path, "--mode", "S53", "--out", svg});
+    QCOMPARE(render.exitCode, 0);
+    QFile picture(svg);
+    QVERIFY(picture.open(QIODevice::ReadOnly));
+    const QByteArray bytes = picture.readAll();
+    QVERIFY2(RawBytesIn(bytes).isEmpty(), qPrintable(RawBytesIn(bytes)));
+    QXmlStreamReader xml(bytes);
+    QString shown;   // the texts, joined where the sheet wraps them
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+            shown += xml.readElementText() + ' ';
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY2(shown.contains("is not a whole number"), qPrintable(shown));
 }
 
 QTEST_MAIN(tst_stage_tool)

@@ -20,26 +20,17 @@ namespace zentile::test {
 
 namespace {
 
-constexpr const char* kUser = "zentile-test";
+constexpr const char* kUser = ZENTILE_TEST_ACCOUNT;
 
-// The account's uid and gid, making the account if it is missing.
+// The account's uid and gid. CTest's fixture unprivileged_account makes the
+// account once per run; a test program never makes it itself.
 bool UnprivilegedIds(uid_t& uid, gid_t& gid, QString& why)
 {
-    passwd* entry = ::getpwnam(kUser);
+    const passwd* entry = ::getpwnam(kUser);
     if (!entry) {
-        QProcess useradd;
-        useradd.start("useradd", {"--system", "--user-group", "--no-create-home", "--home-dir", "/nonexistent",
-                                  "--shell", "/usr/sbin/nologin", kUser});
-        if (!useradd.waitForFinished(60000) || useradd.exitCode() != 0) {
-            why = "useradd " + QString(kUser) + " failed: " + QString::fromLocal8Bit(useradd.readAllStandardError())
-                + useradd.errorString();
-            return false;
-        }
-        entry = ::getpwnam(kUser);
-        if (!entry) {
-            why = "no account " + QString(kUser) + " after useradd";
-            return false;
-        }
+        why = "no account " + QString(kUser) + ": run the test through ctest, whose fixture unprivileged_account "
+              "makes it";
+        return false;
     }
     uid = entry->pw_uid;
     gid = entry->pw_gid;

@@ -11,7 +11,8 @@ bool RunningAsRoot();
 
 // Runs one test function of the running test program again, with one data
 // row or all of them, as an ordinary user: the system account
-// "zentile-test", made on first use. The child runs a copy of the program
+// "zentile-test", made by CTest's fixture unprivileged_account (see
+// tests/CMakeLists.txt). The child runs a copy of the program
 // in a fresh folder under /tmp that the account owns, so that the fixtures
 // can write beside it whatever the build tree's permissions. Each file of
 // copies is copied there too, and the child's environment names the copy

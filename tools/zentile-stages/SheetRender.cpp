@@ -1,11 +1,15 @@
 #include "SheetRender.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+
+#include <cerrno>
+#include <cstring>
 
 #include "TextFont.h"
 
@@ -16,7 +20,7 @@ namespace {
 // 96 dots per inch, whatever the screen: the picture records the same density on every machine.
 constexpr int kDotsPerMeter = 3780;
 
-bool WritePng(const SheetContent& content, const SheetLayout& layout, QSaveFile& file)
+bool WritePng(const SheetContent& content, const SheetLayout& layout, QIODevice& file)
 {
     // Opaque, and free of text chunks or times: the same stages give the same bytes.
     QImage image(layout.size, QImage::Format_RGB32);
@@ -30,7 +34,7 @@ bool WritePng(const SheetContent& content, const SheetLayout& layout, QSaveFile&
     return writer.write(image);
 }
 
-bool WriteSvg(const SheetContent& content, const SheetLayout& layout, QSaveFile& file)
+bool WriteSvg(const SheetContent& content, const SheetLayout& layout, QIODevice& file)
 {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
@@ -68,14 +72,27 @@ bool WriteSheet(const SheetContent& content, const QString& path, QString& error
         return false;
     }
     const SheetLayout layout = LayOutSheet(content);
+    // Drawn in memory first: the SVG writer and the PNG encoder do not all
+    // report a failed write, so the file gets the finished bytes in one
+    // write whose count is checked.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!(*format == SheetFormat::Png ? WritePng(content, layout, buffer) : WriteSvg(content, layout, buffer))) {
+        error = QStringLiteral("cannot draw the sheet");
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         error = QStringLiteral("cannot write the file: ") + file.errorString();
         return false;
     }
-    const bool drawn = *format == SheetFormat::Png ? WritePng(content, layout, file) : WriteSvg(content, layout, file);
-    if (!drawn || !file.commit()) {
-        error = QStringLiteral("cannot write the file: ") + file.errorString();
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        const int written = errno;
+        error = QStringLiteral("cannot write the file: ")
+            + (file.error() != QFileDevice::NoError || written == 0 ? file.errorString()
+                                                                    : QString::fromLocal8Bit(std::strerror(written)));
         file.cancelWriting();
         return false;
     }

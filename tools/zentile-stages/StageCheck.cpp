@@ -1,5 +1,6 @@
 #include "StageCheck.h"
 
+#include "stages/OutsideText.h"
 #include "stages/StageReader.h"
 
 namespace zentile::stagetool {
@@ -14,12 +15,7 @@ std::string DescribeReadError(const StageReadError& error, int size)
     case StageReadError::Kind::NotANumber:
         if (error.field.find_first_not_of(" \t") == std::string::npos)
             return "an empty value where a state belongs (a blank line or '##' gives one)";
-        {
-            std::string shown = error.field.substr(0, 20);
-            if (error.field.size() > shown.size())
-                shown += "...";
-            return std::string("'").append(shown).append("' is not a whole number from -32768 to 32767");
-        }
+        return "'" + QuoteOutsideText(error.field) + "' is not a whole number from -32768 to 32767";
     case StageReadError::Kind::TooManyValues:
         return "more than " + std::to_string(kCellTableSize) + " values";
     case StageReadError::Kind::FileMissing:

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <iomanip>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include "SheetRender.h"
 #include "StageCheck.h"
 #include "StageGenerator.h"
+#include "stages/OutsideText.h"
 #include "stages/StageFile.h"
 
 namespace zentile::stagetool {
@@ -63,6 +65,21 @@ void ReportProblem(const StageCheck& check, const std::string& path, std::ostrea
 
 } // namespace
 
+int FinishOutput(int code, std::ostream& out, std::ostream& err)
+{
+    // A write that failed before the flush left its errno behind.
+    if (out.good())
+        errno = 0;
+    if (out.flush())
+        return code;
+    const int error = errno;
+    err << kProgram << ": cannot write to standard output";
+    if (error != 0)
+        err << ": " << std::strerror(error);
+    err << "\n";
+    return kExitFailed;
+}
+
 int RunCheck(const std::string& path, std::ostream& out, std::ostream& err)
 {
     const auto text = ReadDataFile(path, err);
@@ -93,7 +110,7 @@ int RunCheck(const std::string& path, std::ostream& out, std::ostream& err)
         out << "All " << checks.size() << " stages are playable.\n";
     else
         out << failed << " of " << checks.size() << " stages failed.\n";
-    return failed == 0 ? kExitOk : kExitFailed;
+    return FinishOutput(failed == 0 ? kExitOk : kExitFailed, out, err);
 }
 
 int RunSolve(const StageRef& stage, const std::string& path, std::ostream& out, std::ostream& err)
@@ -132,7 +149,7 @@ int RunSolve(const StageRef& stage, const std::string& path, std::ostream& out, 
         }
     }
     out << "\n";
-    return kExitOk;
+    return FinishOutput(kExitOk, out, err);
 }
 
 int RunGenerate(uint64_t seed, const std::optional<std::string>& outPath, std::ostream& out, std::ostream& err)
@@ -140,7 +157,7 @@ int RunGenerate(uint64_t seed, const std::optional<std::string>& outPath, std::o
     const std::string text = StageFileText(GenerateStages(seed));
     if (!outPath) {
         out << text;
-        return out ? kExitOk : kExitFailed;
+        return FinishOutput(kExitOk, out, err);
     }
     QSaveFile file(QtPath(*outPath));
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0
@@ -163,7 +180,8 @@ int RunRender(const RenderRequest& request, const std::string& path, std::ostrea
     }
 
     SheetContent content;
-    content.fileName = QFileInfo(QtPath(path)).fileName();
+    content.fileName = QString::fromStdString(
+        QuoteOutsideText(QFileInfo(QtPath(path)).fileName().toStdString(), std::string::npos));
     content.solutions = request.solutions;
     if (request.stage) {
         content.single = true;

@@ -18,6 +18,10 @@ inline constexpr int kExitUsage = 2;   // the command line itself is wrong
 // The commands write their report to out and one line per problem to err,
 // each starting with the program name, and return the exit status.
 
+// Flushes out and returns code, or reports on err in one line that out
+// could not be written and returns kExitFailed.
+int FinishOutput(int code, std::ostream& out, std::ostream& err);
+
 // Checks all 81 stages of the data file at path and prints a table per mode.
 int RunCheck(const std::string& path, std::ostream& out, std::ostream& err);
 

@@ -7,6 +7,8 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <variant>
 
 #include "SheetRender.h"
 #include "ToolCommands.h"
@@ -86,7 +88,10 @@ std::unique_ptr<QCoreApplication> MakeApplication(bool drawing, int& argc, char*
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-int Render(const QCommandLineParser& parser, const QStringList& rest, const std::string& file)
+// The render request the command line asks for, or the exit status of a
+// usage error. Read before any Qt set-up, so that a wrong command line is
+// answered with its one usage error and nothing else.
+std::variant<RenderRequest, int> ReadRenderRequest(const QCommandLineParser& parser, const QStringList& rest)
 {
     RenderRequest request;
     if (rest.size() > 1)
@@ -116,8 +121,13 @@ int Render(const QCommandLineParser& parser, const QStringList& rest, const std:
             return UsageError("'" + name.toStdString() + "' is not a stage; " + StageRange());
     }
     request.solutions = parser.isSet("solutions");
-    return RunRender(request, file, std::cerr);
+    return request;
 }
+
+// Qt's own messages (a missing or foreign XDG_RUNTIME_DIR under sudo or
+// cron, font set-up) are not the tool's: its standard error holds one line
+// per problem of its own.
+void QuietQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 } // namespace
 
@@ -141,7 +151,7 @@ int main(int argc, char* argv[])
         return UsageError(parser.errorText().toStdString());
     if (parser.isSet(help)) {
         std::cout << kHelp;
-        return kExitOk;
+        return FinishOutput(kExitOk, std::cout, std::cerr);
     }
 
     const QStringList args = parser.positionalArguments();
@@ -152,6 +162,15 @@ int main(int argc, char* argv[])
     if (command != "render" && (parser.isSet(mode) || parser.isSet(stage) || parser.isSet(solutions)))
         return UsageError("--mode, --stage and --solutions belong to render");
 
+    std::optional<RenderRequest> renderRequest;
+    if (command == "render") {
+        auto read = ReadRenderRequest(parser, rest);
+        if (const int* usage = std::get_if<int>(&read))
+            return *usage;
+        renderRequest = std::get<RenderRequest>(std::move(read));
+    }
+
+    qInstallMessageHandler(QuietQtMessages);
     const auto app = MakeApplication(command == "render", argc, argv);
     QCoreApplication::setApplicationName("zentile-stages");
     const auto fileArgument = [&](qsizetype index) {
@@ -162,8 +181,8 @@ int main(int argc, char* argv[])
         return QDir(QCoreApplication::applicationDirPath()).filePath(name).toStdString();
     };
 
-    if (command == "render")
-        return Render(parser, rest, fileArgument(0));
+    if (renderRequest)
+        return RunRender(*renderRequest, fileArgument(0), std::cerr);
 
     if (command == "check" || command == "solve") {
         if (parser.isSet(seed) || parser.isSet(out))
