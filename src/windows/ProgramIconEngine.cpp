@@ -29,15 +29,20 @@ std::vector<IconFile> IconFiles()
     return files;
 }
 
-const IconFile& FileFor(const QSize& size)
+const std::vector<IconFile>& Files()
 {
     static const std::vector<IconFile> files = IconFiles();
+    return files;
+}
+
+const IconFile& FileFor(const QSize& size)
+{
     const int wanted = std::max(size.width(), size.height());
-    for (const IconFile& file : files) {
+    for (const IconFile& file : Files()) {
         if (file.size >= wanted)
             return file;
     }
-    return files.back();
+    return Files().back();
 }
 
 } // namespace
@@ -45,12 +50,10 @@ const IconFile& FileFor(const QSize& size)
 QList<QSize> ProgramIconEngine::availableSizes(QIcon::Mode, QIcon::State)
 {
     QList<QSize> sizes;
-    for (int size : kThemeIconSizes) {
-        if (size <= kLargestOffered)
-            sizes.append(QSize(size, size));
+    for (const IconFile& file : Files()) {
+        if (file.size <= kLargestOffered)
+            sizes.append(QSize(file.size, file.size));
     }
-    sizes.append(QSize(48, 48));
-    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
     return sizes;
 }
 

@@ -14,11 +14,11 @@ public:
     // The largest size offered to the window system. On X11 Qt decodes every
     // size offered and sends them all to the server as the window's icon,
     // twice while the window is created; the 128 and 256 px pictures made
-    // nine tenths of that work. Window managers draw the window icon at 16 to
-    // 64 px (Qt asks for twice the pixels on a screen of scale 2), and the
-    // desktops that show large icons take the installed theme icon through
-    // the desktop entry. Any size asked for is still drawn from its own
-    // picture.
+    // nine tenths of that work. Window managers draw the window icon at 16
+    // to 64 px, and Qt asks for twice the pixels on a desktop of scale 2
+    // (there the server gets 32 to 128 px pictures). Desktops that show
+    // large icons take the installed theme icon through the desktop entry.
+    // Any size asked for is still drawn from its own picture.
     static constexpr int kLargestOffered = 64;
 
     // The drawn sizes up to kLargestOffered.

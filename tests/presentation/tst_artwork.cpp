@@ -400,10 +400,12 @@ void tst_artwork::picturesSuitTheScreen()
     QCOMPARE(titleRatio, ratio);
     QCOMPARE(titlePixels, expected("zentile", ".png"));
     QCOMPARE(Plain(main.windowIcon().pixmap(QSize(48, 48)).toImage()), expected("zentile", ".png"));
-    // The largest icon offered to the window system, in the screen's pixels.
+    // The largest icon offered to the window system, in the screen's pixels:
+    // on a screen of scale 2, the picture drawn for 128 px.
     QImage largestIcon = Plain(QImage(ArtFile(qPrintable(ThemeIconFile(64 * int(ratio))))));
     largestIcon.setDevicePixelRatio(ratio);
     QCOMPARE(Plain(main.windowIcon().pixmap(QSize(64, 64)).toImage()), largestIcon);
+    QCOMPARE(main.windowIcon().availableSizes().last(), QSize(64, 64));
 
     frmVersion dialog;
     dialog.show();
