@@ -13,7 +13,7 @@
 # more than once.
 # BUILD_DIR (default build-bench) is configured (Release) and built first,
 # unless BUILD=0 says to take the programs already built there. IDLE=0 skips
-# the idle measures (a run then takes about 1.5 s instead of 6.5 s). KEEP=DIR
+# the idle measures (a run then takes about 1.8 s instead of 6.8 s). KEEP=DIR
 # keeps the raw figures there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -161,11 +161,14 @@ run_once() {
     fi
     kill "$pid"
     wait "$pid" 2>/dev/null || true
+    # Lets the X server and the system finish with this program before the
+    # next one starts, so that no program pays for the one before it.
+    sleep 0.3
     printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$name" "$times" "$cpu_ms" "$hwm" "$rss" "$anon" "$idle_row" >>"$work/runs.tsv"
 }
 
 printf 'program\tmapped_ms\tpainted_ms\tcpu_until_mapped_ms\tcpu_first_s_ms\tVmHWM_kB\tVmRSS_kB\tRssAnon_kB\tidle_cpu_ms\tidle_ticks\twakeups_main\twakeups_all\n' >"$work/runs.tsv"
-per_run=$([ "$idle" != 0 ] && echo 6.5 || echo 1.5)
+per_run=$([ "$idle" != 0 ] && echo 6.8 || echo 1.8)
 echo "Display $DISPLAY; $runs rounds of ${names[*]} (about $(awk -v r="$runs" -v n="${#names[@]}" -v s="$per_run" 'BEGIN { print int(r * n * s) }') s)."
 for i in $(seq "$runs"); do
     for k in "${!names[@]}"; do
