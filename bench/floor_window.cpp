@@ -1,13 +1,17 @@
 // The floor: the cheapest Qt Widgets program of the game window's shape, a
 // fixed-size QMainWindow with a menu bar and a two-label status bar around a
-// 231 x 249 pixel client area. The start-up benchmark measures the game
-// against it; it has no timers, no pictures and no fonts of its own.
+// 231 x 249 pixel client area, painted lavender and holding one line of
+// Japanese in the game's title font, so that the floor pays for that font as
+// the game does. The start-up benchmark measures the game against it; it has
+// no timers and no pictures.
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+
+#include "Fonts.h"
 
 int main(int argc, char* argv[])
 {
@@ -17,7 +21,15 @@ int main(int argc, char* argv[])
     window.setWindowTitle("Zentile floor");
     auto* client = new QWidget(&window);
     client->setFixedSize(231, 249 - 17);
+    QPalette lavender = client->palette();
+    lavender.setColor(QPalette::Window, QColor(192, 192, 255));
+    client->setPalette(lavender);
+    client->setAutoFillBackground(true);
     window.setCentralWidget(client);
+    auto* line = new QLabel("開発チーム", client);
+    line->setGeometry(8, 8, 217, 65);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    line->setFont(zentile::TitleFont(24));
 
     // The same two menus as the game, each with one item.
     window.menuBar()->addMenu("ゲーム")->addAction("中止");

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the benchmarks need on top of the
-# project's own: xev (x11-utils) and xdotool for bench/startup.sh, valgrind
-# for profiling. Run as root on Debian 12.
+# project's own: the XCB damage library for the window watcher of
+# bench/startup.sh and xdotool for its menu walk, python3 for
+# bench/stagetool.sh, valgrind for profiling and xprop (x11-utils) to look at
+# a window's properties, such as its icon. Run as root on Debian 12.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh x11-utils xdotool valgrind
+bash scripts/setup.sh x11-utils xdotool valgrind libxcb-damage0-dev python3

@@ -1,26 +1,54 @@
 #!/usr/bin/env bash
 # The game against the floor under one Xvfb: time from process start to the
-# first top-level window mapped, peak resident memory after 1 s idle, CPU and
-# wake-ups over 5 s idle on the title screen; then the game alone in the
-# slideshow and on the still title screen. See bench/README.md.
+# first top-level window mapped and to its first frame, CPU time until then,
+# peak resident memory after 1 s idle, CPU and wake-ups over 5 s idle on the
+# title screen; then the game alone in the slideshow and on the still title
+# screen. See bench/README.md.
 #
-#   bash bench/startup.sh [RUNS]     (RUNS per program, default 7)
+#   bash bench/startup.sh [--against REV]... [RUNS]     (RUNS per program, default 7)
 #
+# --against REV also builds the game of git revision REV (in build-against/)
+# and runs it in the same rounds, game, REV, floor, game, REV, floor …, so
+# that a change's cost shows against the revision before it. It may be given
+# more than once.
 # BUILD_DIR (default build-bench) is configured (Release) and built first,
-# unless BUILD=0 says to take the programs already built there. KEEP=DIR
+# unless BUILD=0 says to take the programs already built there. IDLE=0 skips
+# the idle measures (a run then takes about 1.8 s instead of 6.8 s). KEEP=DIR
 # keeps the raw figures there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/build_revision.sh
 
+against=()
+while [ $# -gt 0 ]; do
+    case $1 in
+        --against) against+=("${2:?--against needs a revision}"); shift 2 ;;
+        --against=*) against+=("${1#*=}"); shift ;;
+        *) break ;;
+    esac
+done
 runs=${1:-7}
+idle=${IDLE:-1}
 build=${BUILD_DIR:-build-bench}
 bash bench/setup.sh
 if [ "${BUILD:-1}" != 0 ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZENTILE_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
-    cmake --build "$build" -j2 --target Zentile zentile_floor >/dev/null
+    build_working_tree "$build" Zentile zentile_floor zentile_window_watch
 fi
 game=$PWD/$build/zentile
 floor=$PWD/$build/bench/zentile_floor
+watch=$PWD/$build/bench/zentile_window_watch
+
+# The programs of each round, in the order they run.
+names=(game)
+programs=("$game")
+for rev in "${against[@]}"; do
+    echo "Building $rev in build-against/ ..."
+    build_revision "$rev" Zentile
+    names+=("$revision_name")
+    programs+=("$(program_in "$revision_build" zentile Zentile)")
+done
+names+=(floor)
+programs+=("$floor")
 
 work=$(mktemp -d)
 pids=()
@@ -41,34 +69,44 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
-# xev reports every window mapped on the screen as it happens (MapNotify from
-# SubstructureNotify on the root window) and flushes each event; the shell
-# stamps the line the moment it arrives. Without a window manager a top-level
-# window is viewable as soon as it is mapped.
-mkfifo "$work/xev"
-xev -root -event substructure >"$work/xev" 2>/dev/null &
+# The watcher stamps every top-level window mapped on the screen and its first
+# frame (MapNotify and a DAMAGE report) the moment the server tells it, with
+# the CPU time the program has used when it is mapped. Without a window
+# manager a top-level window is viewable as soon as it is mapped.
+mkfifo "$work/events"
+"$watch" >"$work/events" &
 pids+=($!)
-exec {events}<"$work/xev"
-sleep 0.3
+exec {events}<"$work/events"
+read -r -t 10 -u "$events" _   # "ready"
 
 drain_events() {
     while read -r -t 0.05 -u "$events" _; do :; done
 }
 
-# Waits for the next window mapped: stamps mapped_at, keeps its id in
-# mapped_window.
+# Waits for the next window mapped: sets mapped_window, mapped_at (seconds)
+# and mapped_cpu (ns, -1 if unknown).
 wait_for_map() {
-    local line
-    while read -r -t 20 -u "$events" line; do
-        if [[ $line == MapNotify* ]]; then
-            mapped_at=$EPOCHREALTIME
-            read -r -t 1 -u "$events" line
-            mapped_window=${line##*window }
-            mapped_window=${mapped_window%%,*}
+    local what window at cpu
+    while read -r -t 20 -u "$events" what window at cpu; do
+        if [ "$what" = map ]; then
+            mapped_window=$window mapped_at=$at mapped_cpu=$cpu
             return 0
         fi
     done
     echo "no window was mapped" >&2
+    return 1
+}
+
+# Waits for the first frame of mapped_window: sets painted_at.
+wait_for_paint() {
+    local what window at
+    while read -r -t 20 -u "$events" what window at; do
+        if [ "$what" = paint ] && [ "$window" = "$mapped_window" ]; then
+            painted_at=$at
+            return 0
+        fi
+    done
+    echo "window $mapped_window was never drawn" >&2
     return 1
 }
 
@@ -95,9 +133,9 @@ idle_cpu() {
         printf "%.3f %d %d %d\n", (y[1] - x[1]) / 1e6, y[2] - x[2], y[3] - x[3], y[4] - x[4] }'
 }
 
-# One run: start, map, 1 s idle, CPU so far and memory, 5 s idle, CPU.
-# Appends a row. The CPU time of the first second holds the whole start-up,
-# the first frame included, which the window is mapped before.
+# One run: start, map, first frame, 1 s idle, CPU so far and memory, then
+# (unless IDLE=0) 5 s idle and its CPU. Appends a row. The CPU time of the
+# first second holds the whole start-up, the first frame included.
 run_once() {
     local name=$1 program=$2
     drain_events
@@ -105,26 +143,37 @@ run_once() {
     "$program" >/dev/null 2>&1 &
     local pid=$!
     wait_for_map
-    local startup_ms
-    startup_ms=$(awk -v a="$started" -v b="$mapped_at" 'BEGIN { printf "%.2f", (b - a) * 1000 }')
+    wait_for_paint
+    local times
+    times=$(awk -v a="$started" -v m="$mapped_at" -v p="$painted_at" -v c="$mapped_cpu" 'BEGIN {
+        printf "%.2f\t%.2f\t%s", (m - a) * 1000, (p - a) * 1000, (c < 0) ? "" : sprintf("%.2f", c / 1e6) }')
     sleep 1
-    local hwm rss cpu_ms first
+    local hwm rss anon cpu_ms first
     first=($(cpu_snapshot "$pid"))
     cpu_ms=$(awk -v ns="${first[0]}" 'BEGIN { printf "%.2f", ns / 1e6 }')
     hwm=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
     rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
-    local idle
-    idle=$(idle_cpu "$pid" 5)
+    anon=$(awk '/^RssAnon/ {print $2}' "/proc/$pid/status")
+    local idle_row=$'\t\t\t'
+    if [ "$idle" != 0 ]; then
+        idle_row=$(idle_cpu "$pid" 5)
+        idle_row=${idle_row// /$'\t'}
+    fi
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$name" "$startup_ms" "$cpu_ms" "$hwm" "$rss" "${idle// /$'\t'}" >>"$work/runs.tsv"
+    # Lets the X server and the system finish with this program before the
+    # next one starts, so that no program pays for the one before it.
+    sleep 0.3
+    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$name" "$times" "$cpu_ms" "$hwm" "$rss" "$anon" "$idle_row" >>"$work/runs.tsv"
 }
 
-printf 'program\tstartup_ms\tcpu_first_s_ms\tVmHWM_kB\tVmRSS_kB\tidle_cpu_ms\tidle_ticks\twakeups_main\twakeups_all\n' >"$work/runs.tsv"
-echo "Display $DISPLAY; $runs runs each, game and floor alternating (about $((runs * 14)) s)."
+printf 'program\tmapped_ms\tpainted_ms\tcpu_until_mapped_ms\tcpu_first_s_ms\tVmHWM_kB\tVmRSS_kB\tRssAnon_kB\tidle_cpu_ms\tidle_ticks\twakeups_main\twakeups_all\n' >"$work/runs.tsv"
+per_run=$([ "$idle" != 0 ] && echo 6.8 || echo 1.8)
+echo "Display $DISPLAY; $runs rounds of ${names[*]} (about $(awk -v r="$runs" -v n="${#names[@]}" -v s="$per_run" 'BEGIN { print int(r * n * s) }') s)."
 for i in $(seq "$runs"); do
-    run_once game "$game"
-    run_once floor "$floor"
+    for k in "${!names[@]}"; do
+        run_once "${names[k]}" "${programs[k]}"
+    done
     printf '.'
 done
 echo
@@ -134,25 +183,49 @@ median() {   # column of runs.tsv for one program
         | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+ratio() {   # a / b to two places, or "–"
+    awk -v a="$1" -v b="$2" 'BEGIN { if (a != "" && b != "" && b > 0) printf "%.2f", a / b; else printf "–" }'
+}
+
+# One markdown table: a column per program, the ratio of each game to the
+# floor, and the working tree's to each REV's.
 echo
-echo "Medians of $runs runs each (game and floor alternating under one Xvfb):"
-printf '%-34s %12s %12s %8s\n' measure game floor ratio
+echo "Medians of $runs alternated rounds under one Xvfb ($(uptime | sed 's/.*load/load/')):"
+echo
+header="| measure |"
+rule="|---|"
+for n in "${names[@]}"; do header+=" $n |"; rule+="---|"; done
+last=$((${#names[@]} - 1))
+for n in "${names[@]:0:last}"; do header+=" $n / floor |"; rule+="---|"; done
+for n in "${names[@]:1:last-1}"; do header+=" game / $n |"; rule+="---|"; done
+echo "$header"
+echo "$rule"
 row() {
-    local label=$1 column=$2 g f
-    g=$(median game "$column")
-    f=$(median floor "$column")
-    awk -v l="$label" -v g="$g" -v f="$f" 'BEGIN {
-        r = (f > 0) ? sprintf("%.2f", g / f) : "-";
-        printf "%-34s %12s %12s %8s\n", l, g, f, r }'
+    local label=$1 column=$2 n line values=()
+    line="| $label |"
+    for n in "${names[@]}"; do
+        values+=("$(median "$n" "$column")")
+        line+=" ${values[-1]} |"
+    done
+    local k
+    for ((k = 0; k < last; k++)); do line+=" $(ratio "${values[k]}" "${values[last]}") |"; done
+    for ((k = 1; k < last; k++)); do line+=" $(ratio "${values[0]}" "${values[k]}") |"; done
+    echo "$line"
 }
 row "start to window mapped (ms)" 2
-row "CPU time of the first second (ms)" 3
-row "peak resident memory VmHWM (kB)" 4
-row "resident memory after 1 s (kB)" 5
-row "CPU over 5 s idle (ms)" 6
-row "CPU ticks over 5 s idle (1/100 s)" 7
-row "wake-ups, main thread, 5 s idle" 8
-row "wake-ups, all threads, 5 s idle" 9
+row "start to first frame (ms)" 3
+row "CPU until mapped (ms)" 4
+row "CPU time of the first second (ms)" 5
+row "peak resident memory VmHWM (kB)" 6
+row "resident memory after 1 s (kB)" 7
+row "anonymous memory RssAnon after 1 s (kB)" 8
+if [ "$idle" != 0 ]; then
+    row "CPU over 5 s idle (ms)" 9
+    row "CPU ticks over 5 s idle (1/100 s)" 10
+    row "wake-ups, main thread, 5 s idle" 11
+    row "wake-ups, all threads, 5 s idle" 12
+fi
+[ "$idle" = 0 ] && exit 0
 
 # The game alone through its other idle states: the slideshow (one 5 s tick
 # falls in the window) and the still title screen after a game is stopped
@@ -198,7 +271,7 @@ menu_pick() {   # expected menus, then the keys that walk the ゲーム menu
     done
     sleep 0.4
     while read -r -t 0.05 -u "$events" line; do
-        [[ $line == MapNotify* ]] && opened=$((opened + 1))
+        [[ $line == map* ]] && opened=$((opened + 1))
     done
     if [ "$opened" != "$expected" ]; then
         echo "The menu walk $* opened $opened menus, not $expected: the figure below is not of the still title screen." >&2

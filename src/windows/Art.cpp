@@ -4,16 +4,13 @@
 #include <QGuiApplication>
 
 #include "handlers/AccessibleNames.h"
+#include "ProgramIconEngine.h"
 
 namespace zentile {
 
 QIcon ProgramIcon()
 {
-    // QIcon adds the "@2x" picture of each file by itself on a screen that needs it.
-    QIcon icon(QStringLiteral(":/art/zentile.png"));
-    for (int size : kThemeIconSizes)
-        icon.addFile(QStringLiteral(":/art/icons/hicolor/%1x%1/apps/zentile.png").arg(size), QSize(size, size));
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }
 
 QPixmap ProgramPicture()

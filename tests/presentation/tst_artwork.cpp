@@ -315,15 +315,25 @@ void tst_artwork::scalableIconDrawsTheProgramIcon()
 }
 
 // A window manager or task switcher that asks for a larger or smaller icon
-// gets the one drawn for that size, not the 48 px icon scaled.
+// gets the one drawn for that size, not the 48 px icon scaled; a size between
+// two drawn ones comes from the larger, scaled down, and none is scaled up.
+// The window system is offered only the sizes window icons are drawn at: on
+// X11 Qt decodes every size offered into the window's icon at start-up.
 void tst_artwork::windowIconHasEveryThemeSize()
 {
     const QIcon icon = ProgramIcon();
-    for (int size : kThemeIconSizes) {
-        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+    for (int size : kThemeIconSizes)
         QCOMPARE(Plain(icon.pixmap(size, size).toImage()), Plain(QImage(ArtFile(qPrintable(ThemeIconFile(size))))));
-    }
     QCOMPARE(Plain(icon.pixmap(48, 48).toImage()), Plain(ProgramPicture().toImage()));
+
+    const QImage between = Plain(QImage(ArtFile("zentile.png")).scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QCOMPARE(Plain(icon.pixmap(40, 40).toImage()), between);
+    QCOMPARE(icon.actualSize(QSize(40, 40)), QSize(40, 40));
+    QCOMPARE(icon.pixmap(512, 512).size(), QSize(256, 256));
+    QCOMPARE(icon.actualSize(QSize(512, 512)), QSize(256, 256));
+
+    const QList<QSize> offered{QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
+    QCOMPARE(icon.availableSizes(), offered);
 }
 
 void tst_artwork::doubleSizePicturesShowTheSame_data()
@@ -401,7 +411,13 @@ void tst_artwork::picturesSuitTheScreen()
         QCOMPARE(titleRatio, ratio);
         QCOMPARE(titlePixels, expected("zentile", ".png"));
         QCOMPARE(Plain(main.windowIcon().pixmap(QSize(48, 48)).toImage()), expected("zentile", ".png"));
+        // The largest icon offered to the window system, in the screen's pixels:
+        // on a screen of scale 2, the picture drawn for 128 px.
+        QImage largestIcon = Plain(QImage(ArtFile(qPrintable(ThemeIconFile(64 * int(ratio))))));
+        largestIcon.setDevicePixelRatio(ratio);
+        QCOMPARE(Plain(main.windowIcon().pixmap(QSize(64, 64)).toImage()), largestIcon);
     }
+    QCOMPARE(main.windowIcon().availableSizes().last(), QSize(64, 64));
 
     frmVersion dialog;
     dialog.show();
