@@ -1,21 +1,13 @@
 #include "DataFile.h"
 
-#include <QCoreApplication>
-
 #include "modPublic.h"
 #include "stages/StageFile.h"
 
 namespace zentile {
 
-std::filesystem::path DataFilePath()
-{
-    const std::filesystem::path dir = QCoreApplication::applicationDirPath().toStdU16String();
-    return dir / kDataFileName;
-}
-
 std::optional<StageReadError> LoadStage(const std::string& stageId)
 {
-    const FileText file = ReadStageFile(DataFilePath());
+    const FileText file = ReadDataFile();
     if (file.error) {
         const auto kind = file.error->kind == FileReadError::Kind::Missing ? StageReadError::Kind::FileMissing
                                                                             : StageReadError::Kind::FileUnreadable;

@@ -4,12 +4,15 @@
 #include <optional>
 #include <string>
 
+#include "stages/StageFile.h"
 #include "stages/StageReader.h"
 
 namespace zentile {
 
-// The stage data file: "Zentile.dat" in the program's own directory.
+// Where the stage data file is and how its text is read belong to the front
+// end: the desktop reads "Zentile.dat" in the program's own directory.
 std::filesystem::path DataFilePath();
+FileText ReadDataFile();
 
 // Reads the start states of stageId from the data file into Cells 0, 1, ...
 // in file order. The file is read whole at every call, so an edited file
