@@ -147,6 +147,7 @@ const zentilePage = (() => {
         resolve(answer(dialog.returnValue));
       }, { once: true });
       dialog.returnValue = '';
+      dialog.dataset.shown = Number(dialog.dataset.shown || 0) + 1;
       dialog.showModal();
     });
   }

@@ -1,0 +1,447 @@
+#!/usr/bin/python3
+"""The web page in headless Chromium, served from 127.0.0.1: play to a clear
+with the mouse and with the keyboard, passwords, the attract loop, the
+version dialog, broken stage files from the server, a page that fails to
+load, and what a screen reader is told.
+
+Usage: test_page.py SITE_FOLDER [unittest arguments]. Exits 77 (skipped)
+when the folder has not been built."""
+import itertools
+import os
+import sys
+import time
+import unittest
+
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+from browser import Browser
+from page_server import PageServer, endless, reply
+
+SITE = None
+CLEAR = 'ステージクリア'
+PASSWORD_PREFIX = 'パスワード　＞＞　'
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer(SITE)
+        cls.browser = Browser()
+        cls.driver = cls.browser.driver
+        # Every load asks the server, so that a test's broken answer is seen.
+        cls.driver.execute_cdp_cmd('Network.enable', {})
+        cls.driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.stop()
+
+    def setUp(self):
+        self.server.forget()
+        self.open_page()
+
+    def tearDown(self):
+        # The page never shows a JavaScript error, whatever the test did.
+        errors = [entry['message'] for entry in self.driver.get_log('browser')
+                  if entry['level'] == 'SEVERE' and 'Zentile.dat' not in entry['message']
+                  and 'zentile.wasm' not in entry['message'] and 'zentile.js' not in entry['message']]
+        self.assertEqual(errors, [])
+
+    # --- Driving the page -------------------------------------------------
+
+    def open_page(self, query=''):
+        self.driver.get(self.server.url + query)
+        self.wait(lambda d: d.find_element(By.TAG_NAME, 'body').get_attribute('data-ready') == 'true')
+
+    def wait(self, condition, timeout=10):
+        return WebDriverWait(self.driver, timeout).until(condition)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def by_id(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def menu_item(self, text, within):
+        return within.find_element(By.XPATH, ".//*[@role='menuitem' and normalize-space()='%s']" % text)
+
+    def settle(self):
+        """Waits until the game has done with the last input or waits on a box."""
+        self.wait(lambda d: self.js(
+            "return !zentilePage.busy || !!document.querySelector('dialog.box[open]')"), timeout=30)
+
+    def choose(self, *path):
+        """Clicks through the menus, e.g. choose('ゲーム', 'スタート', '３×３', '2色')."""
+        within = self.by_id('menubar')
+        for text in path:
+            item = self.menu_item(text, within)
+            item.click()
+            within = item.find_element(By.XPATH, '..')
+        self.settle()
+
+    def click(self, cell):
+        cell.click()
+        self.settle()
+
+    def menu_enabled(self, *path):
+        within = self.by_id('menubar')
+        for text in path:
+            item = self.menu_item(text, within)
+            within = item.find_element(By.XPATH, '..')
+        return item.get_attribute('aria-disabled') != 'true'
+
+    def start(self, size, colours):
+        wide = '０１２３４５６７８９'[size]
+        self.choose('ゲーム', 'スタート', '%s×%s' % (wide, wide), '%d色' % colours)
+
+    def box_text(self, timeout=10):
+        """The text of the open message box, once one is open."""
+        self.wait(lambda d: self.js("return document.getElementById('box').open"), timeout)
+        return self.by_id('boxText').text
+
+    def box_count(self):
+        return int(self.by_id('box').get_attribute('data-shown') or 0)
+
+    def answer_box(self, key=None):
+        """Answers the open message box with its button, or with a key."""
+        count = self.box_count()
+        if key:
+            self.driver.switch_to.active_element.send_keys(key)
+        else:
+            self.driver.find_element(By.CSS_SELECTOR, '#box button').click()
+        # Closed, or the next box of the procedure is up.
+        self.wait(lambda d: self.box_count() != count or not self.js("return document.getElementById('box').open"))
+        self.settle()
+
+    def ask(self, text):
+        self.choose('ゲーム', 'パスワード')
+        self.wait(lambda d: self.js("return document.getElementById('ask').open"))
+        field = self.by_id('askInput')
+        field.send_keys(text)
+        field.send_keys(Keys.RETURN)
+        self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
+        self.settle()
+
+    def status(self):
+        return self.by_id('panel1').text, self.by_id('panel2').text
+
+    def cells(self):
+        """The shown cells as (button, row, column, state), in row order."""
+        found = []
+        for cell in self.driver.find_elements(By.CSS_SELECTOR, '#picField .cell'):
+            if not cell.is_displayed():
+                continue
+            left, top, classes = self.js(
+                'return [arguments[0].offsetLeft, arguments[0].offsetTop, arguments[0].className]', cell)
+            state = next(int(c[1:]) for c in classes.split() if c[0] == 'c' and c[1:].isdigit())
+            found.append((cell, top // 33, left // 33, state))
+        return sorted(found, key=lambda c: (c[1], c[2]))
+
+    def title_shown(self):
+        return self.by_id('fraTitle').is_displayed() and not self.by_id('picField').is_displayed()
+
+    def solve(self, colours):
+        """Clicks (as cell indexes) that make the shown board uniform: a test
+        oracle of the move rule, tried over every press count per cell."""
+        board = self.cells()
+        size = int(len(board) ** 0.5)
+        start = [c[3] for c in board]
+        for presses in itertools.product(range(colours), repeat=len(start)):
+            states = list(start)
+            for k, times in enumerate(presses):
+                r, c = divmod(k, size)
+                for _ in range(times):
+                    for rr, cc in ((r, c), (r - 1, c), (r + 1, c), (r, c - 1), (r, c + 1)):
+                        if 0 <= rr < size and 0 <= cc < size:
+                            i = rr * size + cc
+                            states[i] = states[i] + 1 if states[i] < colours - 1 else 0
+            if len(set(states)) == 1:
+                return [k for k, times in enumerate(presses) for _ in range(times)]
+        self.fail('no solution for the board %s' % start)
+
+    def play_to_clear(self, colours):
+        """Clicks the shown board to its clear; returns the clear box's text."""
+        clicks = self.solve(colours)
+        for k in clicks:
+            self.click(self.cells()[k][0])
+        return self.box_text()
+
+    def next_password(self):
+        """Clears S321 and returns the password the game gives for S322."""
+        self.start(3, 2)
+        self.assertEqual(self.play_to_clear(2), CLEAR)
+        self.answer_box()
+        text = self.box_text()
+        self.assertTrue(text.startswith(PASSWORD_PREFIX), text)
+        self.answer_box()
+        return text[len(PASSWORD_PREFIX):]
+
+
+class Play(PageTest):
+    def test_clear_by_clicks_then_next_stage(self):
+        self.assertTrue(self.title_shown())
+        self.assertFalse(self.menu_enabled('ゲーム', '中止'))
+        self.start(3, 2)
+        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.assertEqual(len(self.cells()), 9)
+        self.assertFalse(self.menu_enabled('ゲーム', 'スタート'))
+        self.assertTrue(self.menu_enabled('ゲーム', '中止'))
+
+        clicks = self.solve(2)
+        self.assertEqual(self.play_to_clear(2), CLEAR)
+        self.assertEqual(self.status()[1], '%dターン' % (len(clicks) + 1))
+        self.answer_box()
+        # The password comes over the next stage's board.
+        text = self.box_text()
+        self.assertRegex(text, '^' + PASSWORD_PREFIX + r'\S+$')
+        self.assertEqual(self.status(), ('S322', '1ターン'))
+        self.answer_box()
+        self.assertEqual(len(self.cells()), 9)
+        # The keyboard is back on the board after the box.
+        self.assertEqual(self.js('return document.activeElement.className').split()[0], 'cell')
+
+    def test_stop_returns_to_the_title(self):
+        self.start(7, 2)
+        self.assertEqual(len(self.cells()), 49)
+        self.choose('ゲーム', '中止')
+        self.assertTrue(self.title_shown())
+        self.assertEqual(self.status(), ('', ''))
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, '#picField .cell')), 1)
+        self.assertTrue(self.menu_enabled('ゲーム', 'スタート'))
+
+    def test_locked_modes_do_nothing(self):
+        self.assertFalse(self.menu_enabled('ゲーム', 'スタート', '３×３', '3色'))
+        self.choose('ゲーム', 'スタート', '３×３', '3色')
+        self.assertTrue(self.title_shown())
+
+    def test_keyboard_play_with_focus_mark(self):
+        self.start(3, 2)
+        focused = lambda: self.js("return document.activeElement.getAttribute('aria-label')")
+        mark = lambda: self.js(
+            "return getComputedStyle(document.activeElement, '::after').content")
+        self.assertRegex(focused(), '^1行1列 ')
+        self.assertEqual(mark(), 'none')   # no mark in a game the mouse started
+        body = self.driver.switch_to.active_element
+        body.send_keys(Keys.ARROW_LEFT)    # the edge holds the focus
+        self.assertRegex(focused(), '^1行1列 ')
+        self.driver.switch_to.active_element.send_keys(Keys.ARROW_RIGHT)
+        self.driver.switch_to.active_element.send_keys(Keys.ARROW_DOWN)
+        self.assertRegex(focused(), '^2行2列 ')
+        self.assertNotEqual(mark(), 'none')
+        before = [c[3] for c in self.cells()]
+        self.driver.switch_to.active_element.send_keys(Keys.SPACE)
+        self.settle()
+        self.assertEqual(self.status()[1], '2ターン')
+        self.assertNotEqual([c[3] for c in self.cells()], before)
+        self.driver.switch_to.active_element.send_keys(Keys.RETURN)
+        self.settle()
+        self.assertEqual(self.status()[1], '3ターン')
+        self.assertEqual([c[3] for c in self.cells()], before)   # two colours: twice is back
+
+        # Played to the clear with the keyboard alone.
+        for k in self.solve(2):
+            row, column = divmod(k, 3)
+            self.js('arguments[0].focus()', self.cells()[k][0])
+            self.assertRegex(focused(), '^%d行%d列 ' % (row + 1, column + 1))
+            self.driver.switch_to.active_element.send_keys(Keys.SPACE)
+            self.settle()
+        self.assertEqual(self.box_text(), CLEAR)
+        self.answer_box(Keys.RETURN)   # the box has the keyboard
+        self.assertTrue(self.box_text().startswith(PASSWORD_PREFIX))
+
+    def test_cells_named_for_screen_readers(self):
+        self.start(3, 2)
+        names = [c[0].get_attribute('aria-label') for c in self.cells()]
+        states = [c[3] for c in self.cells()]
+        colour = {0: '灰色', 1: '赤'}
+        self.assertEqual(names, ['%d行%d列 %s' % (i // 3 + 1, i % 3 + 1, colour[s]) for i, s in enumerate(states)])
+        self.assertEqual(self.by_id('StatusBar1').get_attribute('role'), 'status')
+        for box in ('box', 'ask', 'frmVersion'):
+            label = self.by_id(box).get_attribute('aria-labelledby')
+            self.assertEqual(self.by_id(label).get_attribute('textContent'), 'Zentile')
+        self.assertEqual(self.by_id('menubar').get_attribute('role'), 'menubar')
+
+
+class Passwords(PageTest):
+    def test_right_wrong_and_during_a_game(self):
+        password = self.next_password()
+        self.driver.refresh()   # nothing is saved: the page starts afresh
+        self.open_page()
+        self.assertTrue(self.title_shown())
+        self.assertFalse(self.menu_enabled('ゲーム', 'スタート', '３×３', '3色'))
+
+        self.ask('not a password')
+        self.assertTrue(self.title_shown())
+        self.assertFalse(self.js("return document.getElementById('box').open"))
+
+        self.ask(password)
+        self.assertEqual(self.status(), ('S322', '1ターン'))
+        self.assertEqual(len(self.cells()), 9)
+
+        # During a game: the running board gives way to the password's stage.
+        self.choose('ゲーム', '中止')
+        self.start(7, 2)
+        self.ask(password)
+        self.assertEqual(self.status(), ('S322', '1ターン'))
+        self.assertEqual(len(self.cells()), 9)
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, '#picField .cell')), 9)
+
+    def test_escape_cancels_the_password_box(self):
+        self.start(3, 2)
+        self.choose('ゲーム', 'パスワード')
+        self.wait(lambda d: self.js("return document.getElementById('ask').open"))
+        self.by_id('askInput').send_keys('wipe', Keys.ESCAPE)
+        self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
+        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.assertIn(1, [c[3] for c in self.cells()])   # not wiped
+        self.click(self.cells()[0][0])                    # and the page still plays
+        self.assertEqual(self.status()[1], '2ターン')
+
+
+class Boxes(PageTest):
+    def test_rapid_clicks_during_a_box_change_nothing(self):
+        self.start(3, 2)
+        self.assertEqual(self.play_to_clear(2), CLEAR)
+        cells = [c[0] for c in self.cells()]
+        # Whatever reaches the page under the modal box is dropped.
+        for _ in range(5):
+            for cell in cells:
+                self.js('arguments[0].click()', cell)
+            self.js("document.querySelector('[data-item=\"1\"]').click()")
+        self.answer_box()
+        self.assertTrue(self.box_text().startswith(PASSWORD_PREFIX))
+        self.answer_box()
+        self.assertEqual(self.status(), ('S322', '1ターン'))
+        self.assertEqual(len(self.cells()), 9)
+
+    def test_escape_answers_a_message_box(self):
+        self.start(3, 2)
+        self.assertEqual(self.play_to_clear(2), CLEAR)
+        self.answer_box(Keys.ESCAPE)
+        self.assertTrue(self.box_text().startswith(PASSWORD_PREFIX))
+        self.answer_box(Keys.ESCAPE)
+        self.assertEqual(self.status(), ('S322', '1ターン'))
+        self.click(self.cells()[4][0])
+        self.assertEqual(self.status()[1], '2ターン')
+
+    def test_reload_during_a_game(self):
+        self.start(5, 2)
+        self.click(self.cells()[0][0])
+        self.driver.refresh()
+        self.open_page()
+        self.assertTrue(self.title_shown())
+        self.assertEqual(self.status(), ('', ''))
+        self.start(5, 2)
+        self.assertEqual(self.status(), ('S521', '1ターン'))
+        self.assertEqual(len(self.cells()), 25)
+
+    def test_version_dialog_opens_once_and_leaves_the_game_playable(self):
+        self.choose('ヘルプ', 'バージョン情報')
+        self.choose('ヘルプ', 'バージョン情報')
+        dialogs = self.driver.find_elements(By.CSS_SELECTOR, 'dialog[open]')
+        self.assertEqual([d.get_attribute('id') for d in dialogs], ['frmVersion'])
+        self.assertRegex(self.by_id('Label4').text, r'^Ver\.\d+\.\d\d$')
+        # Modeless: the game goes on beside it.
+        self.start(3, 2)
+        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.by_id('cmdClose').click()
+        self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, 'dialog[open]'), [])
+
+
+class StageFileFromTheServer(PageTest):
+    S321 = b'S321\r\n1#0#0\r\n0#1#0\r\n0#0#1\r\n'
+    UNREADABLE = ['Zentile.dat', 'S321', '読み込めません']
+
+    # (name, answer, board or None, what the message names)
+    ROWS = [
+        ('missing', reply(404, b'<html>not found</html>', 'text/html'), None,
+         ['Zentile.dat', 'S321', '見つかりません']),
+        ('server error', reply(500), None, UNREADABLE),
+        ('HTML error page with 200', reply(200, b'<!DOCTYPE html><p>S321', 'text/html'), None, UNREADABLE),
+        ('body cut short', reply(200, S321, length=len(S321) + 5000), None, UNREADABLE),
+        ('oversized body', reply(200, b'/' * (2 << 20)), None, UNREADABLE),
+        ('endless body', endless(), None, UNREADABLE),
+        ('empty body', reply(200), [0] * 9, []),
+        ('binary garbage around the stage', reply(200, bytes(range(256)) * 16 + b'\r\n' + S321 + b'S322\r\n'
+                                                  + bytes(range(255, -1, -1)) * 16),
+         [1, 0, 0, 0, 1, 0, 0, 0, 1], []),
+        ('short row', reply(200, b'S321\r\n0#1#0\r\n1#1\r\n0#1#0\r\n'), None, ['S321', '行: 3', '値がありません']),
+        ('not a number', reply(200, b'S321\r\n0#1#0\r\n1#one#1\r\n'), None, ['S321', '行: 3', '「one」']),
+        ('beyond 16 bits', reply(200, b'S321\r\n0#1#0\r\n1#65536#1\r\n'), None, ['S321', '行: 3', '「65536」']),
+    ]
+
+    def test_hostile_files(self):
+        for name, answer, board, mentions in self.ROWS:
+            with self.subTest(name):
+                self.server.answer('/Zentile.dat', answer)
+                self.start(3, 2)
+                if board is None:
+                    text = self.box_text(timeout=30)
+                    for part in mentions:
+                        self.assertIn(part, text)
+                    self.assertIn('タイトル画面に戻ります。', text)
+                    self.answer_box()
+                    self.assertTrue(self.title_shown())
+                    self.assertTrue(self.menu_enabled('ゲーム', 'スタート'))
+                else:
+                    self.assertEqual([c[3] for c in self.cells()], board)
+                    self.choose('ゲーム', '中止')
+                # Each start fetches the file anew: the shipped one plays again.
+                self.server.forget()
+                self.start(3, 2)
+                self.assertEqual(self.status(), ('S321', '1ターン'))
+                self.assertEqual(len(self.cells()), 9)
+                self.choose('ゲーム', '中止')
+
+    def test_edited_file_takes_effect_at_the_next_start(self):
+        self.server.answer('/Zentile.dat', reply(200, self.S321))
+        self.start(3, 2)
+        self.assertEqual([c[3] for c in self.cells()], [1, 0, 0, 0, 1, 0, 0, 0, 1])
+        self.choose('ゲーム', '中止')
+        self.server.answer('/Zentile.dat', reply(200, b'S321\r\n0#0#0\r\n0#1#0\r\n0#0#0\r\n'))
+        self.start(3, 2)
+        self.assertEqual([c[3] for c in self.cells()], [0, 0, 0, 0, 1, 0, 0, 0, 0])
+
+
+class FailedLoad(PageTest):
+    def setUp(self):
+        self.server.forget()
+
+    def test_missing_wasm_or_script_shows_one_line(self):
+        for path in ('/zentile.wasm', '/zentile.js'):
+            with self.subTest(path):
+                self.server.answer(path, reply(404, b'not found', 'text/plain'))
+                self.driver.get(self.server.url)
+                self.wait(lambda d: self.by_id('loadError').is_displayed())
+                self.assertFalse(self.by_id('window').is_displayed())
+                self.assertIn('読み込めませんでした', self.by_id('loadError').text)
+                self.server.forget()
+        self.driver.get_log('browser')   # the failed loads themselves are logged as errors
+
+
+class AttractLoop(PageTest):
+    def test_title_moves_on_to_a_tutorial_picture(self):
+        # The real timings: seven seconds of title, then a picture every five.
+        picture = self.by_id('imgOpening')
+        self.wait(lambda d: self.by_id('fraOpening').is_displayed(), timeout=12)
+        self.assertFalse(self.by_id('fraTitle').is_displayed())
+        self.wait(lambda d: picture.is_displayed() and self.js(
+            'return arguments[0].complete && arguments[0].naturalWidth > 0', picture), timeout=8)
+        self.assertIn('opening0', picture.get_attribute('currentSrc'))
+        # A click on the picture goes back to the title.
+        picture.click()
+        self.assertTrue(self.title_shown())
+
+
+if __name__ == '__main__':
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    SITE = sys.argv.pop(1)
+    if not os.path.exists(os.path.join(SITE, 'zentile.wasm')):
+        print('The page is not built in %s: bash scripts/web.sh --build-only' % SITE)
+        sys.exit(77)
+    unittest.main(verbosity=2)
