@@ -15,6 +15,14 @@ using namespace zentile;
 
 namespace {
 
+// Tells the page that the entry point it called has finished, boxes and all.
+EM_JS(void, PageIdle, (), { zentilePage.idle(); });
+
+// Ends every entry point, whichever way it returns.
+struct IdleAtExit {
+    ~IdleAtExit() { PageIdle(); }
+};
+
 EM_JS(void, PageSetVersion, (const char* text), { zentilePage.setVersion(UTF8ToString(text)); });
 
 WebWindow& Window()
@@ -40,6 +48,7 @@ EMSCRIPTEN_KEEPALIVE void web_start()
 // A menu item by its Menu number; disabled items do nothing, as on the desktop.
 EMSCRIPTEN_KEEPALIVE void web_menu(int item)
 {
+    const IdleAtExit idle;
     WebWindow& w = Window();
     const auto menu = static_cast<Menu>(item);
     if (!w.IsMenuEnabled(menu))
@@ -62,11 +71,15 @@ EMSCRIPTEN_KEEPALIVE void web_menu(int item)
 
 EMSCRIPTEN_KEEPALIVE void web_cell(int index)
 {
+    const IdleAtExit idle;
     WebWindow& w = Window();
     if (w.IsCellLive(static_cast<int16_t>(index)))
         cmdButton_Click(w, static_cast<int16_t>(index));
 }
 
-EMSCRIPTEN_KEEPALIVE void web_timer(int /*timer*/) {}
+EMSCRIPTEN_KEEPALIVE void web_timer(int /*timer*/)
+{
+    const IdleAtExit idle;
+}
 
 } // extern "C"

@@ -17,6 +17,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
+import screens
 from browser import Browser
 from page_server import PageServer, endless, reply
 
@@ -421,6 +422,68 @@ class FailedLoad(PageTest):
                 self.assertIn('読み込めませんでした', self.by_id('loadError').text)
                 self.server.forget()
         self.driver.get_log('browser')   # the failed loads themselves are logged as errors
+
+
+class LooksLikeTheDesktop(PageTest):
+    """The title screen and the S321 board beside the real-window test's
+    screenshots of the same states."""
+    CELL = 33
+
+    def shoot(self, name):
+        shot = screens.load(self.by_id('window').screenshot_as_png)
+        folder = os.environ.get('ZENTILE_SCREENSHOTS')
+        if folder:
+            os.makedirs(folder, exist_ok=True)
+            shot.save(os.path.join(folder, 'page-' + name))
+            desktop = self.desktop(name)
+            if desktop:
+                screens.side_by_side(desktop, shot).save(os.path.join(folder, 'desktop-and-page-' + name))
+        return shot
+
+    def desktop(self, name):
+        path = os.path.join(os.environ.get('ZENTILE_DESKTOP_SCREENSHOTS', ''), name)
+        return screens.load(path) if os.path.exists(path) else None
+
+    def compare_frames(self, desktop, page):
+        """Same width, the client area the same size, menu and status bars
+        within a few pixels; returns the client's top in each."""
+        self.assertEqual(page.width, desktop.width)
+        desktop_rows, page_rows = screens.client_rows(desktop), screens.client_rows(page)
+        self.assertEqual(page_rows[1] - page_rows[0], desktop_rows[1] - desktop_rows[0])
+        self.assertLessEqual(abs(page_rows[0] - desktop_rows[0]), 4, 'menu bar height')
+        self.assertLessEqual(abs((page.height - page_rows[1]) - (desktop.height - desktop_rows[1])), 4,
+                             'status bar height')
+        return desktop_rows[0], page_rows[0]
+
+    def test_title_and_board(self):
+        title = self.shoot('1-title.png')
+        self.start(3, 2)
+        board = self.shoot('2-board-S321.png')
+        desktop_title, desktop_board = self.desktop('1-title.png'), self.desktop('2-board-S321.png')
+        if not desktop_title or not desktop_board:
+            self.skipTest('no desktop screenshots: run tst_realwindow first')
+
+        d, p = self.compare_frames(desktop_title, title)
+        zen = lambda top: (8, top + 8, 225, top + 73)
+        self.assertGreater(screens.red_pixels(title, zen(p)), 100)
+        self.assertGreater(screens.red_pixels(desktop_title, zen(d)), 100)
+        emblem = lambda top: (91, top + 136, 139, top + 184)
+        self.assertLess(screens.mean_difference(desktop_title, title, emblem(d), emblem(p)), 8)
+
+        d, p = self.compare_frames(desktop_board, board)
+        for i in range(9):
+            x, y = (i % 3) * self.CELL + self.CELL // 2, (i // 3) * self.CELL + self.CELL // 2
+            with self.subTest(cell=i):
+                self.assertEqual(screens.state_of(board.getpixel((x, p + y))),
+                                 screens.state_of(desktop_board.getpixel((x, d + y))))
+                self.assertNotEqual(screens.state_of(board.getpixel((x, p + y))), -1)
+                # The bevel: light top-left edge, dark bottom-right edge, as on the desktop.
+                for dx, dy in ((1, -15), (-15, 1), (15, 0), (0, 15)):
+                    self.assertLessEqual(
+                        abs(sum(board.getpixel((x + dx, p + y + dy))) - sum(desktop_board.getpixel((x + dx, d + y + dy)))),
+                        3 * 64)
+        for x, y in ((150, 50), (50, 150)):
+            self.assertTrue(screens.near(board.getpixel((x, p + y)), screens.LAVENDER))
 
 
 class AttractLoop(PageTest):

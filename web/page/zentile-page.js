@@ -20,20 +20,23 @@ const zentilePage = (() => {
   // --- Entry into the game ------------------------------------------------
 
   // Runs one game entry point at a time. While one waits for a box the page
-  // takes no other input, as the desktop does under a modal box.
+  // takes no other input, as the desktop does under a modal box. The entry
+  // point reports its end through idle(), at once or after its boxes.
   function call(entry, argument) {
     if (!ready || busy)
       return;
     busy = true;
     closeMenus();
-    let result;
     try {
-      result = Module.ccall(entry, null, ['number'], [argument], { async: true });
+      Module['_' + entry](argument);
     } catch (error) {
       loadFailed();
       throw error;
     }
-    Promise.resolve(result).then(() => { busy = false; }, (error) => { loadFailed(); throw error; });
+  }
+
+  function idle() {
+    busy = false;
   }
 
   function loadFailed() {
@@ -397,7 +400,7 @@ const zentilePage = (() => {
   fit();
 
   return {
-    call, loadFailed, setVisible, setTimer, setMenu, setStatus, createCell, destroyCell, setCellVisible,
+    call, idle, loadFailed, setVisible, setTimer, setMenu, setStatus, createCell, destroyCell, setCellVisible,
     moveCell, setCellLook, setFieldSize, showMessage, askText, fetchDataFile, setVersion,
     get busy() { return busy; },
     set ready(value) { ready = value; },
@@ -409,6 +412,7 @@ var Module = {
   onRuntimeInitialized() {
     Module._web_start();
     zentilePage.ready = true;
+    performance.mark('zentile-title');
     document.body.dataset.ready = 'true';
   },
   onAbort() { zentilePage.loadFailed(); },
