@@ -13,13 +13,14 @@ CHROMIUM_FLAGS = [
 
 
 class Browser:
-    def __init__(self, width=400, height=400, scale=1):
+    def __init__(self, width=420, height=560, scale=1):
         self.profile = tempfile.mkdtemp(prefix='zentile-chromium-')
         options = webdriver.ChromeOptions()
         options.binary_location = '/usr/bin/chromium'
         for flag in CHROMIUM_FLAGS:
             options.add_argument(flag)
         options.add_argument('--user-data-dir=' + self.profile)
+        # Under twice the game's size by default, so that the page shows it at its own size.
         options.add_argument('--window-size=%d,%d' % (width, height))
         options.add_argument('--force-device-scale-factor=%d' % scale)
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})

@@ -18,7 +18,7 @@ def near(a, b, tolerance=3):
     return all(abs(x - y) <= tolerance for x, y in zip(a, b))
 
 
-def client_rows(image, x=3):
+def client_rows(image, x=229):
     """First and one-past-last row of the lavender run at column x."""
     rows = [y for y in range(image.height) if near(image.getpixel((x, y)), LAVENDER)]
     if not rows:
