@@ -254,6 +254,29 @@ class Play(PageTest):
         self.answer_box(Keys.RETURN)   # the box has the keyboard
         self.assertTrue(self.box_text().startswith(PASSWORD_PREFIX))
 
+    def test_tap_plays_like_a_click(self):
+        self.start(3, 2)
+        cell = self.cells()[4][0]
+        x, y = self.js('const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]',
+                       cell)
+        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 1})
+        try:
+            for kind, points in (('touchStart', [{'x': x, 'y': y}]), ('touchEnd', [])):
+                self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': points})
+            self.wait(lambda d: self.status()[1] == '2ターン')
+        finally:
+            self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
+
+    def test_symbols_look(self):
+        self.open_page('?symbols')
+        self.start(3, 2)
+        shapes = {}
+        for cell, _, _, state in self.cells():
+            shapes.setdefault(state, set()).add(self.js('return getComputedStyle(arguments[0]).backgroundImage', cell))
+        self.assertEqual(shapes[0], {'none'})
+        self.assertEqual(len(shapes[1]), 1)
+        self.assertIn('circle', next(iter(shapes[1])))
+
     def test_cells_named_for_screen_readers(self):
         self.start(3, 2)
         names = [c[0].get_attribute('aria-label') for c in self.cells()]
