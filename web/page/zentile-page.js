@@ -215,6 +215,60 @@ const zentilePage = (() => {
     }
   }
 
+  // --- The opening slideshow's pictures, at one or two device pixels per pixel.
+
+  const pictureSet = (index) => `art/opening${index}.jpg 1x, art/opening${index}@2x.jpg 2x`;
+  const prepared = new Map();
+
+  function prepareOpeningPicture(index) {
+    if (prepared.has(index))
+      return;
+    const picture = new Image(225, 225);
+    picture.srcset = pictureSet(index);
+    prepared.set(index, picture);
+    picture.decode().catch(() => prepared.delete(index));
+  }
+
+  function showOpeningPicture(index) {
+    const picture = $('imgOpening');
+    picture.srcset = pictureSet(index);
+    picture.src = `art/opening${index}.jpg`;
+    picture.hidden = false;
+  }
+
+  // --- Keyboard focus, as the game's focus handlers ask for it.
+
+  function focusedCell() {
+    const current = document.activeElement;
+    return current && current.classList.contains('cell') && !current.hidden ? Number(current.dataset.index) : -1;
+  }
+
+  function focusCell(index) {
+    if (cells[index] && !cells[index].hidden)
+      cells[index].focus();
+  }
+
+  function focusWindow() {
+    const current = document.activeElement;
+    if (!current || current === document.body || $('picField').contains(current))
+      $('client').focus();
+  }
+
+  // --- The version dialog: the game decides when it opens; the player closes it.
+
+  function versionDialogExists() {
+    return $('frmVersion').open;
+  }
+
+  function createVersionDialog() {}
+
+  function showVersionDialog() {
+    const dialog = $('frmVersion');
+    if (!dialog.open)
+      dialog.show();
+    $('cmdClose').focus();
+  }
+
   function setVersion(text) {
     $('Label4').textContent = text;
   }
@@ -402,6 +456,8 @@ const zentilePage = (() => {
   return {
     call, idle, loadFailed, setVisible, setTimer, setMenu, setStatus, createCell, destroyCell, setCellVisible,
     moveCell, setCellLook, setFieldSize, showMessage, askText, fetchDataFile, setVersion,
+    prepareOpeningPicture, showOpeningPicture, focusedCell, focusCell, focusWindow,
+    versionDialogExists, createVersionDialog, showVersionDialog,
     get busy() { return busy; },
     set ready(value) { ready = value; },
   };
