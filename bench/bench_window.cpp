@@ -14,6 +14,7 @@
 #include "flow/GameEnd.h"
 #include "flow/ModeSelection.h"
 #include "modPublic.h"
+#include "windows/DataFileLocation.h"
 #include "flow/DataFile.h"
 #include "stages/StageReader.h"
 #include "windows/CellField.h"
@@ -228,7 +229,7 @@ void BM_LoadStage7x7(benchmark::State& state)
     modPublic::ResetToProgramStart();
     modPublic::BoardSize = 7;
     for (auto _ : state) {
-        auto error = LoadStage("S749");
+        auto error = LoadStage(ReadDataFileBesideProgram().content, "S749");
         benchmark::DoNotOptimize(error);
     }
 }

@@ -1,13 +1,11 @@
 #include "DataFile.h"
 
 #include "modPublic.h"
-#include "stages/StageFile.h"
 
 namespace zentile {
 
-std::optional<StageReadError> LoadStage(const std::string& stageId)
+std::optional<StageReadError> LoadStage(const FileText& file, const std::string& stageId)
 {
-    const FileText file = ReadDataFile();
     if (file.error) {
         const auto kind = file.error->kind == FileReadError::Kind::Missing ? StageReadError::Kind::FileMissing
                                                                             : StageReadError::Kind::FileUnreadable;
@@ -24,11 +22,10 @@ std::optional<StageReadError> LoadStage(const std::string& stageId)
     return std::nullopt;
 }
 
-std::string DescribeStageError(const StageReadError& error, const std::filesystem::path& file,
+std::string DescribeStageError(const StageReadError& error, const std::string& fileName,
                                const std::string& stageId)
 {
-    const std::u8string name = file.u8string();
-    const std::string where = "ファイル: " + std::string(name.begin(), name.end()) + "\nステージ: " + stageId
+    const std::string where = "ファイル: " + fileName + "\nステージ: " + stageId
         + (error.line > 0 ? "\n行: " + std::to_string(error.line) : std::string());
 
     std::string what;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -9,20 +8,18 @@
 
 namespace zentile {
 
-// Where the stage data file is and how its text is read belong to the front
-// end: the desktop reads "Zentile.dat" in the program's own directory.
-std::filesystem::path DataFilePath();
-FileText ReadDataFile();
-
-// Reads the start states of stageId from the data file into Cells 0, 1, ...
-// in file order. The file is read whole at every call, so an edited file
-// takes effect at the next game start. Nothing is written unless the whole
-// stage reads cleanly; on failure the error is returned and Cells are untouched.
-std::optional<StageReadError> LoadStage(const std::string& stageId);
+// Reads the start states of stageId from the data file's text into Cells 0,
+// 1, ... in file order. The front end reads the file whole at every game
+// start (WindowOps::ReadDataFile), so an edited file takes effect at the next
+// one; a file it could not read gives FileMissing or FileUnreadable. Nothing
+// is written unless the whole stage reads cleanly; on failure the error is
+// returned and Cells are untouched.
+std::optional<StageReadError> LoadStage(const FileText& file, const std::string& stageId);
 
 // A Japanese message for the player that names the file, the stage and, where
 // it applies, the line.
-std::string DescribeStageError(const StageReadError& error, const std::filesystem::path& file,
+// fileName is UTF-8.
+std::string DescribeStageError(const StageReadError& error, const std::string& fileName,
                                const std::string& stageId);
 
 } // namespace zentile

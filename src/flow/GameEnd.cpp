@@ -11,6 +11,7 @@ void GameEnd(WindowOps& w)
 {
     w.SetVisible(Screen::fraTitle, true);
     w.SetVisible(Screen::picField, false);
+    w.FocusWindow();
     w.SetCellButtonVisible(0, false);
     w.SetMenuEnabled(Menu::mnuStart, true);
     w.SetMenuEnabled(Menu::mnuStop, false);

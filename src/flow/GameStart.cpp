@@ -4,6 +4,8 @@
 #include "GameEnd.h"
 #include "WindowOps.h"
 #include "core/EdgeTags.h"
+#include "handlers/AttractLoop.h"
+#include "handlers/Focus.h"
 #include "core/Move.h"
 #include "modPublic.h"
 #include "flow/DataFile.h"
@@ -35,18 +37,21 @@ bool GameStart(WindowOps& w, std::string_view noticeBeforeError)
     w.SetTimerRunning(Timer::tmrOpening, false);
     w.SetVisible(Screen::fraTitle, false);
     w.SetTimerRunning(Timer::tmrTitle, false);
-    w.ResetAttractCounters();
+    ResetAttractCounters();
     w.SetVisible(Screen::picField, true);
     w.SetCellButtonVisible(0, true);
+    // A keyboard player starts on the first cell.
+    FocusBoard(w);
     w.SetMenuEnabled(Menu::mnuStart, false);
     w.SetMenuEnabled(Menu::mnuStop, true);
     w.SetStatusText(1, StageId);
     w.SetStatusText(2, TurnText(TurnCount));
 
-    if (const auto error = LoadStage(StageId)) {
+    const DataFileRead file = w.ReadDataFile();
+    if (const auto error = LoadStage(file.content, StageId)) {
         if (!noticeBeforeError.empty())
             w.ShowMessage(std::string(noticeBeforeError));
-        w.ShowMessage(DescribeStageError(*error, DataFilePath(), StageId));
+        w.ShowMessage(DescribeStageError(*error, file.name, StageId));
         GameEnd(w);
         return false;
     }

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include "handlers/AccessibleNames.h"
+
 namespace zentile {
 
 QIcon ProgramIcon()
@@ -23,7 +25,7 @@ QPixmap ProgramPicture()
 
 QString ProgramPictureName()
 {
-    return QStringLiteral("Zentile のアイコン");
+    return QString::fromUtf8(kProgramPictureName);
 }
 
 QString OpeningPicturePath(int index)

@@ -5,10 +5,9 @@
 #include <QString>
 
 #include "AppInfo.h"
+#include "handlers/AttractLoop.h"   // kOpeningPictureCount
 
 namespace zentile {
-
-inline constexpr int kOpeningPictureCount = 7;
 
 // The program icon, for window and application icons, in every size drawn.
 QIcon ProgramIcon();

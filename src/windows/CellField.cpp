@@ -7,6 +7,8 @@
 #include <QStyle>
 
 #include "CellButtonStyle.h"
+#include "handlers/AccessibleNames.h"
+#include "handlers/Focus.h"
 #include "modFunction.h"
 
 namespace zentile {
@@ -19,7 +21,9 @@ const QColor kStrayStateColour(modFunction::RedOf(modFunction::kStrayStateGrey),
                                modFunction::GreenOf(modFunction::kStrayStateGrey),
                                modFunction::BlueOf(modFunction::kStrayStateGrey));
 
-const char* const kColourNames[] = {"灰色", "赤", "緑", "青", "範囲外"};
+// The colour each key shows, as the game names it.
+const std::optional<uint32_t> kKeyColours[] = {modFunction::kButtonFace, modFunction::kRed, modFunction::kGreen,
+                                               modFunction::kBlue, std::nullopt};
 const CellSymbol kSymbols[] = {CellSymbol::None, CellSymbol::Circle, CellSymbol::Triangle, CellSymbol::Square,
                                CellSymbol::Cross};
 
@@ -174,9 +178,10 @@ bool CellField::CellKeyPress(QPushButton* button, const QKeyEvent& event)
         return false;
     }
     ShowKeyboardFocus(button);
-    // The focus stops at the edges rather than wrapping or leaving the board.
-    if (QPushButton* next = Neighbour(button, dx, dy))
-        next->setFocus(Qt::TabFocusReason);
+    if (const auto next = CellBeside(IndexOf(button), dx, dy)) {
+        if (QPushButton* cell = Button(*next); cell && !cell->isHidden())
+            cell->setFocus(Qt::TabFocusReason);
+    }
     return true;
 }
 
@@ -191,18 +196,6 @@ void CellField::ShowKeyboardFocus(QWidget* focused)
     }
 }
 
-QPushButton* CellField::Neighbour(const QPushButton* button, int dx, int dy) const
-{
-    const QRect from = button->geometry();
-    const QPoint target = from.topLeft() + QPoint(dx * from.width(), dy * from.height());
-    for (int16_t i = 0; i < count_; ++i) {
-        QPushButton* cell = buttons_[i];
-        if (cell && cell != button && !cell->isHidden() && cell->geometry().topLeft() == target)
-            return cell;
-    }
-    return nullptr;
-}
-
 void CellField::ApplyColour(int16_t index, int key)
 {
     QPushButton* button = buttons_[index];
@@ -213,10 +206,9 @@ void CellField::ApplyColour(int16_t index, int key)
     shownKey_[index] = key;
     // Screen readers hear the cell's place and colour; the button has no caption.
     const QRect place = button->geometry();
-    button->setAccessibleName(QStringLiteral("%1行%2列 %3")
-                                  .arg(place.top() / std::max(1, place.height()) + 1)
-                                  .arg(place.left() / std::max(1, place.width()) + 1)
-                                  .arg(QString::fromUtf8(kColourNames[key])));
+    button->setAccessibleName(QString::fromStdString(CellName(place.top() / std::max(1, place.height()) + 1,
+                                                              place.left() / std::max(1, place.width()) + 1,
+                                                              kKeyColours[key])));
 }
 
 void CellField::RebuildPalettes()

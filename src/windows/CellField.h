@@ -53,8 +53,6 @@ private:
     bool CellKeyPress(QPushButton* button, const QKeyEvent& event);
     // Marks the window as one where the keyboard is in use, which shows the focus mark.
     void ShowKeyboardFocus(QWidget* focused);
-    // The visible cell beside the given one (columns dx, rows dy away), or null at the edge.
-    QPushButton* Neighbour(const QPushButton* button, int dx, int dy) const;
     void RebuildPalettes();
 
     std::array<QPushButton*, kMaxButtons> buttons_{};

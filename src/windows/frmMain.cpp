@@ -12,15 +12,18 @@
 #include <QTimer>
 
 #include "Art.h"
-#include "AttractLoop.h"
 #include "CellField.h"
 #include "ClickableImage.h"
+#include "DataFileLocation.h"
 #include "Fonts.h"
 #include "WindowPlacement.h"
 #include "flow/Click.h"
-#include "flow/GameEnd.h"
 #include "flow/ModeSelection.h"
-#include "progression/PasswordEntry.h"
+#include "handlers/AccessibleNames.h"
+#include "handlers/AttractLoop.h"
+#include "handlers/Focus.h"
+#include "handlers/Form.h"
+#include "handlers/Menus.h"
 
 namespace zentile {
 
@@ -80,7 +83,11 @@ frmMain::frmMain(CellLook look, QWidget* parent)
     // The window keeps the size of its contents: it cannot be resized or maximised.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    Form_Load();
+    // The three screens share the client area's top-left corner.
+    fraTitle_->move(0, 0);
+    fraOpening_->move(0, 0);
+    picField_->move(0, 0);
+    Form_Load(*this);
 }
 
 frmMain::~frmMain() = default;
@@ -92,19 +99,19 @@ void frmMain::CreateScreens(QWidget* client, CellLook look)
     tmrOpening_ = new QTimer(fraOpening_);
     tmrOpening_->setObjectName("tmrOpening");
     tmrOpening_->setInterval(kOpeningInterval);
-    connect(tmrOpening_, &QTimer::timeout, this, &frmMain::tmrOpening_Timer);
+    connect(tmrOpening_, &QTimer::timeout, this, [this] { zentile::tmrOpening_Timer(*this); });
     imgOpening_ = new ClickableImage(fraOpening_);
     imgOpening_->setObjectName("imgOpening");
     imgOpening_->setGeometry(0, 0, 225, 225);
     imgOpening_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    imgOpening_->setAccessibleName("操作説明");
-    connect(imgOpening_, &ClickableImage::clicked, this, &frmMain::imgOpening_Click);
+    imgOpening_->setAccessibleName(QString::fromUtf8(kOpeningPictureName));
+    connect(imgOpening_, &ClickableImage::clicked, this, [this] { zentile::imgOpening_Click(*this); });
 
     fraTitle_ = CreateScreenFrame(client, "fraTitle");
     tmrTitle_ = new QTimer(fraTitle_);
     tmrTitle_->setObjectName("tmrTitle");
     tmrTitle_->setInterval(kTitleTickInterval);
-    connect(tmrTitle_, &QTimer::timeout, this, &frmMain::tmrTitle_Timer);
+    connect(tmrTitle_, &QTimer::timeout, this, [this] { zentile::tmrTitle_Timer(*this); });
     auto* image1 = new QLabel(fraTitle_);
     image1->setObjectName("Image1");
     image1->setGeometry(91, 136, 48, 48);
@@ -124,9 +131,18 @@ void frmMain::CreateScreens(QWidget* client, CellLook look)
 
 void frmMain::CreateMenus()
 {
-    QMenu* mnuGame = menuBar()->addMenu("ゲーム");
+    // Each item hands its choice to the shared menu handler; Form_Load sets
+    // the enabled states.
+    const auto addItem = [this](QMenu* menu, Menu item, const char* name) {
+        QAction* action = menu->addAction(QString::fromStdString(MenuText(item)));
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, item] { MenuItem_Click(*this, item); });
+        menuItems_[item] = action;
+    };
+
+    QMenu* mnuGame = menuBar()->addMenu(QString::fromUtf8(kGameMenuText));
     mnuGame->setObjectName("mnuGame");
-    QMenu* mnuStart = mnuGame->addMenu("スタート");
+    QMenu* mnuStart = mnuGame->addMenu(QString::fromStdString(MenuText(Menu::mnuStart)));
     mnuStart->setObjectName("mnuStart");
     menuItems_[Menu::mnuStart] = mnuStart->menuAction();
 
@@ -135,33 +151,18 @@ void frmMain::CreateMenus()
     for (const Mode& mode : kModes) {
         const QString sizeName = QStringLiteral("mnu%1_%1").arg(mode.boardSize);
         if (!sizeMenu || sizeMenu->objectName() != sizeName) {
-            const QChar wideDigit(u'０' + mode.boardSize);
-            sizeMenu = mnuStart->addMenu(QString(wideDigit) + u'×' + wideDigit);
+            sizeMenu = mnuStart->addMenu(QString::fromStdString(SizeMenuText(mode.boardSize)));
             sizeMenu->setObjectName(sizeName);
         }
-        QAction* item = sizeMenu->addAction(QStringLiteral("%1色").arg(mode.colours));
-        item->setObjectName(QStringLiteral("%1_%2c").arg(sizeName).arg(mode.colours));
-        item->setEnabled(IsOpenFromStart({mode.boardSize, mode.colours}));
-        connect(item, &QAction::triggered, this, [this, &mode] { ChooseMode(*this, mode); });
-        menuItems_[mode.item] = item;
+        const QByteArray itemName = QStringLiteral("%1_%2c").arg(sizeName).arg(mode.colours).toLatin1();
+        addItem(sizeMenu, mode.item, itemName.constData());
     }
+    addItem(mnuGame, Menu::mnuStop, "mnuStop");
+    addItem(mnuGame, Menu::mnuPass, "mnuPass");
 
-    QAction* mnuStop = mnuGame->addAction("中止");
-    mnuStop->setObjectName("mnuStop");
-    mnuStop->setEnabled(false);
-    connect(mnuStop, &QAction::triggered, this, [this] { mnuStop_Click(*this); });
-    menuItems_[Menu::mnuStop] = mnuStop;
-
-    QAction* mnuPass = mnuGame->addAction("パスワード");
-    mnuPass->setObjectName("mnuPass");
-    connect(mnuPass, &QAction::triggered, this, [this] { mnuPass_Click(*this); });
-    menuItems_[Menu::mnuPass] = mnuPass;
-
-    QMenu* mnuHelp = menuBar()->addMenu("ヘルプ");
+    QMenu* mnuHelp = menuBar()->addMenu(QString::fromUtf8(kHelpMenuText));
     mnuHelp->setObjectName("mnuHelp");
-    mnuVer_ = mnuHelp->addAction("バージョン情報");
-    mnuVer_->setObjectName("mnuVer");
-    connect(mnuVer_, &QAction::triggered, this, &frmMain::mnuVer_Click);
+    addItem(mnuHelp, Menu::mnuVer, "mnuVer");
 }
 
 void frmMain::CreateStatusBar()
@@ -170,30 +171,20 @@ void frmMain::CreateStatusBar()
     bar->setObjectName("StatusBar1");
     bar->setSizeGripEnabled(false);
     bar->setFixedHeight(kStatusBarHeight);
-    static const char* const kPanelNames[] = {"ステージ", "ターン"};
+    static constexpr std::string_view kPanelNames[] = {kStagePanelDescription, kTurnPanelDescription};
     for (int i = 0; i < 2; ++i) {
         auto* panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("panel%1").arg(i + 1));
         // Screen readers read a label's text as its name unless it has a name
         // of its own, and the text ("S321", "1ターン") is what matters: the
         // panel's title goes into the description instead.
-        panel->setAccessibleDescription(kPanelNames[i]);
+        panel->setAccessibleDescription(QString::fromUtf8(kPanelNames[i]));
         panel->setMinimumWidth(96);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(2, 0, 2, 0);
         bar->addWidget(panel);
         panels_[i] = panel;
     }
-}
-
-void frmMain::Form_Load()
-{
-    openingFrame_ = 0;
-    titleTick_ = 0;
-    fraTitle_->move(0, 0);
-    fraOpening_->move(0, 0);
-    picField_->move(0, 0);
-    tmrTitle_->start();
 }
 
 void frmMain::showEvent(QShowEvent* event)
@@ -208,64 +199,35 @@ void frmMain::showEvent(QShowEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    // The version dialog may outlive this window: a hidden window must not
-    // go on waking the program up for its attract loop.
-    tmrTitle_->stop();
-    tmrOpening_->stop();
+    Form_Unload(*this);
     QMainWindow::closeEvent(event);
-}
-
-void frmMain::mnuVer_Click()
-{
-    // At most one dialog: choosing the item again brings the open one forward.
-    // It gets no owner, so closing the main window leaves it on screen.
-    if (!frmVersion_)
-        frmVersion_ = new frmVersion;
-    frmVersion_->show();
-    frmVersion_->raise();
-    frmVersion_->activateWindow();
 }
 
 // --- Attract loop ---------------------------------------------------------
 
 void frmMain::tmrTitle_Timer()
 {
-    if (titleTick_ < kTitleCountedTicks) {
-        ++titleTick_;
-        return;
-    }
-    SetVisible(Screen::fraOpening, true);
-    SetTimerRunning(Timer::tmrOpening, true);
-    SetVisible(Screen::fraTitle, false);
-    SetTimerRunning(Timer::tmrTitle, false);
-    titleTick_ = 0;
-    // Decode the first picture during the empty opening screen, not at its tick.
-    imgImage_.Prepare(openingFrame_);
+    zentile::tmrTitle_Timer(*this);
 }
 
 void frmMain::tmrOpening_Timer()
 {
-    if (openingFrame_ < kOpeningFrames) {
-        imgOpening_->ShowPicture(imgImage_.Picture(openingFrame_));
-        ++openingFrame_;
-        imgImage_.Prepare(openingFrame_);   // ready for the next tick
-        return;
-    }
-    EndSlideshow();
+    zentile::tmrOpening_Timer(*this);
 }
 
 void frmMain::imgOpening_Click()
 {
-    EndSlideshow();
+    zentile::imgOpening_Click(*this);
 }
 
-void frmMain::EndSlideshow()
+int16_t frmMain::TitleTick() const
 {
-    SetTimerRunning(Timer::tmrOpening, false);
-    SetVisible(Screen::fraOpening, false);
-    SetVisible(Screen::fraTitle, true);
-    SetTimerRunning(Timer::tmrTitle, true);
-    openingFrame_ = 0;
+    return attract::TitleTick;
+}
+
+int16_t frmMain::OpeningFrame() const
+{
+    return attract::OpeningFrame;
 }
 
 // --- Window operations ----------------------------------------------------
@@ -293,22 +255,43 @@ QLabel* frmMain::StatusPanel(int panel) const
 void frmMain::SetVisible(Screen screen, bool visible)
 {
     ScreenWidget(screen)->setVisible(visible);
-    if (screen == Screen::picField && !visible)
-        FocusWindowIfBoardHadFocus();
 }
 
-void frmMain::FocusBoard()
+void frmMain::ShowOpeningPicture(int16_t index)
 {
-    if (picField_->isHidden())
-        return;
-    QWidget* current = focusWidget();
-    if (current && picField_->isAncestorOf(current) && !current->isHidden()) {
-        current->setFocus(Qt::OtherFocusReason);
-        return;
+    imgOpening_->ShowPicture(imgImage_.Picture(index));
+}
+
+void frmMain::PrepareOpeningPicture(int16_t index)
+{
+    imgImage_.Prepare(index);
+}
+
+std::optional<int16_t> frmMain::FocusedCell() const
+{
+    const QWidget* current = focusWidget();
+    if (!current || current->isHidden())
+        return std::nullopt;
+    for (int16_t i = 0; i < picField_->ButtonCount(); ++i) {
+        if (picField_->Button(i) == current)
+            return i;
     }
-    QPushButton* first = picField_->Button(0);
-    if (first && !first->isHidden())
-        first->setFocus(Qt::OtherFocusReason);
+    return std::nullopt;
+}
+
+void frmMain::FocusCell(int16_t index)
+{
+    QPushButton* cell = picField_->Button(index);
+    if (!picField_->isHidden() && cell && !cell->isHidden())
+        cell->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::FocusWindow()
+{
+    // Hiding the board may have left the focus nowhere, or on a cell.
+    QWidget* current = focusWidget();
+    if (!current || picField_->isAncestorOf(current))
+        setFocus(Qt::OtherFocusReason);
 }
 
 int frmMain::RunBox(QDialog& box)
@@ -322,15 +305,8 @@ int frmMain::RunBox(QDialog& box)
     const int result = box.exec();
     if (isVisible() && !isActiveWindow())
         activateWindow();
-    FocusBoard();
+    FocusAfterBox(*this);
     return result;
-}
-
-void frmMain::FocusWindowIfBoardHadFocus()
-{
-    QWidget* current = focusWidget();
-    if (!current || picField_->isAncestorOf(current))
-        setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::SetTimerRunning(Timer timer, bool running)
@@ -341,12 +317,6 @@ void frmMain::SetTimerRunning(Timer timer, bool running)
         t->start();
     else if (!running)
         t->stop();
-}
-
-void frmMain::ResetAttractCounters()
-{
-    titleTick_ = 0;
-    openingFrame_ = 0;
 }
 
 void frmMain::SetMenuEnabled(Menu item, bool enabled)
@@ -383,9 +353,6 @@ void frmMain::SetCellButtonVisible(int16_t index, bool visible)
 {
     if (QPushButton* button = picField_->Button(index))
         button->setVisible(visible);
-    // The first cell appears as a board is set up: a keyboard player starts there.
-    if (index == 0 && visible)
-        FocusBoard();
 }
 
 Rect frmMain::CellButtonGeometry(int16_t index) const
@@ -432,6 +399,31 @@ std::string frmMain::AskText(const std::string& prompt, const std::string& title
     if (!accepted)
         return {};
     return dialog.textValue().toStdString();
+}
+
+bool frmMain::VersionDialogExists() const
+{
+    return !frmVersion_.isNull();
+}
+
+void frmMain::CreateVersionDialog()
+{
+    // No owner: closing the main window leaves the dialog on screen.
+    frmVersion_ = new frmVersion;
+}
+
+void frmMain::ShowVersionDialog()
+{
+    if (!frmVersion_)
+        return;
+    frmVersion_->show();
+    frmVersion_->raise();
+    frmVersion_->activateWindow();
+}
+
+DataFileRead frmMain::ReadDataFile()
+{
+    return ReadDataFileBesideProgram();
 }
 
 } // namespace zentile

@@ -38,7 +38,8 @@ public:
     // WindowOps
     void SetVisible(Screen screen, bool visible) override;
     void SetTimerRunning(Timer timer, bool running) override;
-    void ResetAttractCounters() override;
+    void ShowOpeningPicture(int16_t index) override;
+    void PrepareOpeningPicture(int16_t index) override;
     void SetMenuEnabled(Menu item, bool enabled) override;
     bool IsMenuEnabled(Menu item) const override;
     void SetStatusText(int panel, const std::string& text) override;
@@ -50,24 +51,32 @@ public:
     void MoveCellButton(int16_t index, int left, int top) override;
     void SetCellColour(int16_t index, std::optional<uint32_t> colour) override;
     void SetFieldSize(int width, int height) override;
+    std::optional<int16_t> FocusedCell() const override;
+    void FocusCell(int16_t index) override;
+    void FocusWindow() override;
     void ShowMessage(const std::string& text) override;
     std::string AskText(const std::string& prompt, const std::string& title) override;
+    bool VersionDialogExists() const override;
+    void CreateVersionDialog() override;
+    void ShowVersionDialog() override;
+    DataFileRead ReadDataFile() override;
 
     // Read access for tests and tools.
     QAction* MenuAction(Menu item) const { return menuItems_.at(item); }
-    QAction* VersionAction() const { return mnuVer_; }
+    QAction* VersionAction() const { return menuItems_.at(Menu::mnuVer); }
     QWidget* ScreenWidget(Screen screen) const;
     QTimer* TimerObject(Timer timer) const;
     QLabel* StatusPanel(int panel) const;
     CellField* Field() const { return picField_; }
     ClickableImage* OpeningImage() const { return imgOpening_; }
-    int16_t TitleTick() const { return titleTick_; }
-    int16_t OpeningFrame() const { return openingFrame_; }
+    int16_t TitleTick() const;
+    int16_t OpeningFrame() const;
     const OpeningPictures& OpeningImages() const { return imgImage_; }
     // The open version dialog, or null.
     frmVersion* VersionDialog() const { return frmVersion_; }
 
-    // Attract-loop handlers, public so that tests can step the loop without waiting.
+    // The attract loop's handlers, called by the timers and the picture and
+    // public so that tests can step the loop without waiting.
     void tmrTitle_Timer();
     void tmrOpening_Timer();
     void imgOpening_Click();
@@ -80,17 +89,9 @@ private:
     void CreateScreens(QWidget* client, CellLook look);
     void CreateMenus();
     void CreateStatusBar();
-    void Form_Load();
-    // Back from the slideshow to the title screen, which starts timing anew.
-    void EndSlideshow();
-    // Keyboard focus: on the board while one stands (the cell that had it, or
-    // the first), on the window itself once the board is gone.
-    void FocusBoard();
-    void FocusWindowIfBoardHadFocus();
     // Shows a modal box until it is answered; then the keyboard goes back to
     // this window, onto the board if one stands.
     int RunBox(QDialog& box);
-    void mnuVer_Click();
 
     QFrame* fraTitle_ = nullptr;
     QFrame* fraOpening_ = nullptr;
@@ -101,12 +102,9 @@ private:
     QTimer* tmrOpening_ = nullptr;
     std::array<QLabel*, 2> panels_{};
     std::map<Menu, QAction*> menuItems_;
-    QAction* mnuVer_ = nullptr;
     // Not owned: the dialog has no owner window and deletes itself when closed.
     QPointer<frmVersion> frmVersion_;
 
-    int16_t openingFrame_ = 0;
-    int16_t titleTick_ = 0;
     bool placed_ = false;
 };
 

@@ -18,11 +18,22 @@
 #include "stages/StageFile.h"
 #include "stages/StageReader.h"
 #include "stages/StageRef.h"
+#include "windows/DataFileLocation.h"
 
 using namespace zentile;
 using Kind = StageReadError::Kind;
 
 Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+// LoadStage on the stage file where the desktop game reads it.
+std::optional<StageReadError> LoadStageBesideProgram(const std::string& stageId)
+{
+    return LoadStage(ReadDataFileBesideProgram().content, stageId);
+}
+
+} // namespace
 
 class tst_stages : public QObject {
     Q_OBJECT
@@ -200,7 +211,7 @@ void tst_stages::loadStageWritesCellsOnlyOnSuccess()
     modPublic::BoardSize = 3;
     test::WriteDataFile(test::DataLines({"S331", "1#2#0", "2#2#2", "0#1#2", "S332", "1#x#1"}));
 
-    QVERIFY(!LoadStage("S331"));
+    QVERIFY(!LoadStageBesideProgram("S331"));
     const int expected[] = {1, 2, 0, 2, 2, 2, 0, 1, 2};
     for (int i = 0; i < 9; ++i)
         QCOMPARE(modPublic::Cells[i].State, int16_t(expected[i]));
@@ -209,7 +220,7 @@ void tst_stages::loadStageWritesCellsOnlyOnSuccess()
     // A stage that fails half-way leaves the cells as they were.
     modPublic::ResetToProgramStart();
     modPublic::BoardSize = 3;
-    const auto error = LoadStage("S332");
+    const auto error = LoadStageBesideProgram("S332");
     QVERIFY(error);
     QCOMPARE(error->kind, Kind::NotANumber);
     for (const auto& cell : modPublic::Cells)
@@ -223,10 +234,10 @@ void tst_stages::loadStageReportsFileProblems()
     modPublic::BoardSize = 3;
 
     test::RemoveDataFile();
-    QCOMPARE(LoadStage("S321")->kind, Kind::FileMissing);
+    QCOMPARE(LoadStageBesideProgram("S321")->kind, Kind::FileMissing);
 
     QVERIFY(QDir().mkpath(test::DataFileOnDisk()));
-    QCOMPARE(LoadStage("S321")->kind, Kind::FileUnreadable);
+    QCOMPARE(LoadStageBesideProgram("S321")->kind, Kind::FileUnreadable);
     test::RemoveDataFile();
 
     // Root reads any file whatever its permissions: run this as an ordinary user then.
@@ -237,7 +248,7 @@ void tst_stages::loadStageReportsFileProblems()
     }
     test::WriteDataFile(test::DataLines({"S321", "0#1#0"}));
     QFile::setPermissions(test::DataFileOnDisk(), QFileDevice::Permissions());
-    QCOMPARE(LoadStage("S321")->kind, Kind::FileUnreadable);
+    QCOMPARE(LoadStageBesideProgram("S321")->kind, Kind::FileUnreadable);
     test::RemoveDataFile();
 }
 

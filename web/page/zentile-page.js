@@ -26,7 +26,6 @@ const zentilePage = (() => {
     if (!ready || busy)
       return;
     busy = true;
-    closeMenus();
     try {
       Module['_' + entry](argument);
     } catch (error) {
@@ -48,12 +47,7 @@ const zentilePage = (() => {
   // --- Window operations --------------------------------------------------
 
   function setVisible(screen, visible) {
-    const element = screens[screen];
-    const hadFocus = element.contains(document.activeElement);
-    element.hidden = !visible;
-    // The keyboard stays with the window when the board goes away.
-    if (!visible && hadFocus)
-      $('client').focus();
+    screens[screen].hidden = !visible;
   }
 
   function setTimer(timer, running) {
@@ -98,17 +92,12 @@ const zentilePage = (() => {
     const cell = cells[index];
     if (!cell)
       return;
-    if (cell.contains(document.activeElement))
-      $('client').focus();
     cell.remove();
     cells[index] = undefined;
   }
 
   function setCellVisible(index, visible) {
     cells[index].hidden = !visible;
-    // The first cell appears as a board is set up: a keyboard player starts there.
-    if (index === 0 && visible)
-      focusBoard();
   }
 
   function moveCell(index, left, top) {
@@ -126,29 +115,11 @@ const zentilePage = (() => {
     $('picField').style.height = height + 'px';
   }
 
-  // The cell that had the keyboard, or the first, while a board stands.
-  function focusBoard() {
-    if ($('picField').hidden)
-      return;
-    const current = document.activeElement;
-    if (current && current.classList.contains('cell') && !current.hidden && current.isConnected) {
-      current.focus();
-      return;
-    }
-    if (cells[0] && !cells[0].hidden)
-      cells[0].focus();
-  }
-
-  // Opens a modal box and resolves with its answer once the player gives it.
+  // Opens a modal box and resolves with its answer once the player gives it;
+  // the game then says where the keyboard goes.
   function runBox(dialog, answer) {
     return new Promise((resolve) => {
-      const before = document.activeElement;
-      dialog.addEventListener('close', () => {
-        if (before && before.isConnected && !before.hidden)
-          before.focus();
-        focusBoard();
-        resolve(answer(dialog.returnValue));
-      }, { once: true });
+      dialog.addEventListener('close', () => resolve(answer(dialog.returnValue)), { once: true });
       dialog.returnValue = '';
       dialog.dataset.shown = Number(dialog.dataset.shown || 0) + 1;
       dialog.showModal();
@@ -311,9 +282,7 @@ const zentilePage = (() => {
       return;
     }
     closeMenus();
-    if (item.id === 'mnuVer')
-      showVersion();
-    else if (item.dataset.item !== undefined)
+    if (item.dataset.item !== undefined)
       call('web_menu', Number(item.dataset.item));
   }
 
@@ -377,14 +346,8 @@ const zentilePage = (() => {
       closeMenus();
   });
 
-  // --- Version dialog: modeless, and only one -----------------------------
+  // --- Version dialog: modeless; the player closes it ---------------------
 
-  function showVersion() {
-    const dialog = $('frmVersion');
-    if (!dialog.open)
-      dialog.show();
-    $('cmdClose').focus();
-  }
   $('cmdClose').addEventListener('click', () => $('frmVersion').close());
   $('frmVersion').addEventListener('keydown', (event) => {
     if (event.key === 'Escape')
@@ -400,12 +363,7 @@ const zentilePage = (() => {
       call('web_cell', Number(cell.dataset.index));
   });
 
-  function neighbour(cell, dx, dy) {
-    const left = parseInt(cell.style.left, 10) + dx * cell.offsetWidth;
-    const top = parseInt(cell.style.top, 10) + dy * cell.offsetHeight;
-    return cells.find((other) => other && other !== cell && !other.hidden
-      && parseInt(other.style.left, 10) === left && parseInt(other.style.top, 10) === top);
-  }
+  $('imgOpening').addEventListener('click', () => call('web_opening_click', 0));
 
   $('picField').addEventListener('keydown', (event) => {
     const cell = event.target.closest('.cell');
@@ -413,10 +371,11 @@ const zentilePage = (() => {
       return;
     const moves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
     if (moves[event.key]) {
-      // The focus stops at the edges rather than wrapping or leaving the board.
-      const next = neighbour(cell, ...moves[event.key]);
-      if (next)
-        next.focus();
+      if (ready && !busy) {
+        const next = Module._web_cell_beside(Number(cell.dataset.index), ...moves[event.key]);
+        if (next >= 0)
+          cells[next].focus();
+      }
     } else if (event.key === 'Enter' || event.key === ' ') {
       // One press per stroke: a held key must not race through the boxes a clear opens.
       if (!event.repeat)

@@ -1,4 +1,4 @@
-#include "DataFile.h"
+#include "DataFileLocation.h"
 
 #include <QCoreApplication>
 
@@ -10,9 +10,11 @@ std::filesystem::path DataFilePath()
     return dir / kDataFileName;
 }
 
-FileText ReadDataFile()
+DataFileRead ReadDataFileBesideProgram()
 {
-    return ReadStageFile(DataFilePath());
+    const std::filesystem::path path = DataFilePath();
+    const std::u8string name = path.u8string();
+    return {std::string(name.begin(), name.end()), ReadStageFile(path)};
 }
 
 } // namespace zentile

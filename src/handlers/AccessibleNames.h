@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zentile {
+
+// What screen readers call the parts of the main window that have no
+// caption of their own.
+inline constexpr std::string_view kProgramPictureName = "Zentile のアイコン";   // Image1
+inline constexpr std::string_view kOpeningPictureName = "操作説明";             // imgOpening
+// The status panels read out their text ("S321", "1ターン"); these describe them.
+inline constexpr std::string_view kStagePanelDescription = "ステージ";
+inline constexpr std::string_view kTurnPanelDescription = "ターン";
+
+// A cell colour as modFunction::CellColor gives it: "灰色", "赤", "緑", "青",
+// or "範囲外" for a state without a colour.
+std::string_view ColourName(std::optional<uint32_t> colour);
+
+// A cell button by its place and colour, such as "2行3列 赤"; row and column
+// count from 1.
+std::string CellName(int row, int column, std::optional<uint32_t> colour);
+
+} // namespace zentile

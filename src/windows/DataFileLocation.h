@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+#include "WindowOps.h"
+
+namespace zentile {
+
+// Where the desktop game finds its stage file: "Zentile.dat" in the
+// program's own directory.
+std::filesystem::path DataFilePath();
+
+// That file, read whole, named by its path.
+DataFileRead ReadDataFileBesideProgram();
+
+} // namespace zentile
