@@ -7,7 +7,7 @@ then bench/web.py [RUNS].
 - time to the title screen against a plain static page of the same look
   (the page's HTML and CSS without any script), both from the same local
   server in the same browser, loads taken in turn, medians;
-- the CPU the page uses on the still title screen, over 10 s;
+- the CPU the page uses on the title screen after the attract loop's reset, over 10 s;
 - a click on a 7x7 cell: the time until the board is updated, which is
   before the browser draws its next frame (16.7 ms at 60 Hz)."""
 import gzip
@@ -89,8 +89,16 @@ def main():
         print('time to title, median of %d: page %.1f ms, plain page %.1f ms: %.2f x (target 1.5 x)'
               % (runs, mp, ms, mp / ms))
 
-        driver.get(server.url)
+        # The loop's reset: the title stands its seven seconds, the slideshow
+        # starts, and a click on the picture brings the title back with the
+        # counters at zero.
         time_to_title(driver, server.url)
+        deadline = time.time() + 20
+        while not driver.execute_script("return !document.getElementById('imgOpening').hidden"):
+            if time.time() > deadline:
+                raise RuntimeError('no slideshow')
+            time.sleep(0.1)
+        driver.execute_script("document.getElementById('imgOpening').click()")
         driver.execute_cdp_cmd('Performance.enable', {})
         metric = lambda: {m['name']: m['value'] for m in driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']}
         time.sleep(1)
@@ -99,7 +107,7 @@ def main():
         after = metric()
         busy = after['TaskDuration'] - before['TaskDuration']
         script = after['ScriptDuration'] - before['ScriptDuration']
-        print('still title, 10 s: %.1f ms of tasks (%.3f %% CPU), %.1f ms of script'
+        print('title after the loop\'s reset, 10 s (ten 1 s ticks): %.1f ms of tasks (%.3f %% CPU), %.1f ms of script'
               % (busy * 1000, busy * 100 / 10, script * 1000))
 
         driver.execute_script("""
