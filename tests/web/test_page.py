@@ -254,6 +254,15 @@ class Play(PageTest):
         self.answer_box(Keys.RETURN)   # the box has the keyboard
         self.assertTrue(self.box_text().startswith(PASSWORD_PREFIX))
 
+    def test_menus_by_keyboard(self):
+        # The desktop's keys: Alt, then ゲーム › スタート › ３×３ › 2色.
+        self.driver.switch_to.active_element.send_keys(Keys.ALT)
+        for key in (Keys.ARROW_DOWN, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.RETURN):
+            self.driver.switch_to.active_element.send_keys(key)
+        self.settle()
+        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.assertRegex(self.js("return document.activeElement.getAttribute('aria-label')"), '^1行1列 ')
+
     def test_tap_plays_like_a_click(self):
         self.start(3, 2)
         cell = self.cells()[4][0]

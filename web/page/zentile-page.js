@@ -263,7 +263,7 @@ const zentilePage = (() => {
     if (opener.hasAttribute('aria-expanded'))
       opener.setAttribute('aria-expanded', 'true');
     if (focusFirst)
-      holder.querySelector('.menu [role=menuitem]').focus();
+      holder.querySelector(':scope > .menu [role=menuitem]').focus();
   }
 
   function isDisabled(item) {
@@ -390,10 +390,15 @@ const zentilePage = (() => {
   document.addEventListener('keydown', (event) => {
     if (['Tab', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Enter', ' '].includes(event.key))
       document.body.classList.add('keyboard');
-    // Alt or F10 takes the keyboard to the menu bar, as on the desktop.
+    // Alt or F10 takes the keyboard to the menu bar and back, as on the desktop.
     if ((event.key === 'Alt' || event.key === 'F10') && !document.querySelector('dialog[open].box')) {
       event.preventDefault();
-      openMenu(menubar.querySelector('.top'), true);
+      if (menubar.contains(document.activeElement)) {
+        closeMenus();
+        $('client').focus();
+      } else {
+        menubar.querySelector('[role=menuitem]').focus();
+      }
     }
   });
   document.addEventListener('mousedown', () => document.body.classList.remove('keyboard'));
