@@ -7,6 +7,7 @@
 #include "AppInfo.h"
 #include "WebWindow.h"
 #include "flow/Click.h"
+#include "handlers/AccessibleNames.h"
 #include "handlers/AttractLoop.h"
 #include "handlers/Focus.h"
 #include "handlers/Form.h"
@@ -18,6 +19,10 @@ namespace {
 
 // Tells the page that the entry point it called has finished, boxes and all.
 EM_JS(void, PageIdle, (), { zentilePage.idle(); });
+EM_JS(void, PageSetMenuText, (const char* id, int item, const char* text),
+      { zentilePage.setMenuText(UTF8ToString(id), item, UTF8ToString(text)); });
+EM_JS(void, PageSetAttribute, (const char* id, const char* attribute, const char* text),
+      { zentilePage.setAttribute(UTF8ToString(id), UTF8ToString(attribute), UTF8ToString(text)); });
 EM_JS(void, PageSetVersion, (const char* text), { zentilePage.setVersion(UTF8ToString(text)); });
 
 // Ends every entry point that may wait on a box, whichever way it returns.
@@ -31,6 +36,25 @@ WebWindow& Window()
     return window;
 }
 
+// The menus' captions and the screen-reader texts, as the desktop has them.
+void SetSharedTexts()
+{
+    PageSetMenuText("mnuGame", 0, std::string(kGameMenuText).c_str());
+    PageSetMenuText("mnuHelp", 0, std::string(kHelpMenuText).c_str());
+    for (int size : {3, 5, 7}) {
+        const std::string id = "mnu" + std::to_string(size) + "_" + std::to_string(size);
+        PageSetMenuText(id.c_str(), 0, SizeMenuText(size).c_str());
+    }
+    for (int item = 0; item <= static_cast<int>(Menu::mnuVer); ++item)
+        PageSetMenuText("", item, MenuText(static_cast<Menu>(item)).c_str());
+    const std::string program(kProgramPictureName);
+    PageSetAttribute("Image1", "alt", program.c_str());
+    PageSetAttribute("VersionImage", "alt", program.c_str());
+    PageSetAttribute("imgOpening", "alt", std::string(kOpeningPictureName).c_str());
+    PageSetAttribute("panel1", "aria-description", std::string(kStagePanelDescription).c_str());
+    PageSetAttribute("panel2", "aria-description", std::string(kTurnPanelDescription).c_str());
+}
+
 } // namespace
 
 extern "C" {
@@ -42,6 +66,7 @@ EMSCRIPTEN_KEEPALIVE void web_start()
     const std::string minor = std::to_string(kVersionMinor);
     const std::string label = "Ver." + std::to_string(kVersionMajor) + "." + (minor.size() < 2 ? "0" : "") + minor;
     PageSetVersion(label.c_str());
+    SetSharedTexts();
     Form_Load(Window());
 }
 

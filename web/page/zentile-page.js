@@ -240,6 +240,20 @@ const zentilePage = (() => {
     $('cmdClose').focus();
   }
 
+  // The shared texts of the window, set over the page's first paint: a menu
+  // caption (a submenu's also names its menu), or an attribute of an element.
+  function setMenuText(id, item, text) {
+    const element = id ? $(id) : menuItems.get(item);
+    element.textContent = text;
+    const menu = element.nextElementSibling;
+    if (menu && menu.getAttribute('role') === 'menu')
+      menu.setAttribute('aria-label', text);
+  }
+
+  function setAttribute(id, attribute, text) {
+    $(id).setAttribute(attribute, text);
+  }
+
   function setVersion(text) {
     $('Label4').textContent = text;
   }
@@ -418,7 +432,7 @@ const zentilePage = (() => {
   fit();
 
   return {
-    call, idle, loadFailed, setVisible, setTimer, setMenu, setStatus, createCell, destroyCell, setCellVisible,
+    call, idle, loadFailed, setMenuText, setAttribute, setVisible, setTimer, setMenu, setStatus, createCell, destroyCell, setCellVisible,
     moveCell, setCellLook, setFieldSize, showMessage, askText, fetchDataFile, setVersion,
     prepareOpeningPicture, showOpeningPicture, focusedCell, focusCell, focusWindow,
     versionDialogExists, createVersionDialog, showVersionDialog,
