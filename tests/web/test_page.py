@@ -386,32 +386,65 @@ class Boxes(PageTest):
 
 
 class StageFileFromTheServer(PageTest):
+    """The desktop's hostile-file table (tests/reliability/tst_hostile.cpp)
+    over HTTP: its rows about the file's text as they are, its rows about
+    the file system as the server's answers that stand for them."""
     S321 = b'S321\r\n1#0#0\r\n0#1#0\r\n0#0#1\r\n'
+    S321_BOARD = [1, 0, 0, 0, 1, 0, 0, 0, 1]
+    ZEROS = [0] * 9
     UNREADABLE = ['Zentile.dat', 'S321', '読み込めません']
 
-    # (name, answer, board or None, what the message names)
-    ROWS = [
-        ('missing', reply(404, b'<html>not found</html>', 'text/html'), None,
-         ['Zentile.dat', 'S321', '見つかりません']),
-        ('server error', reply(500), None, UNREADABLE),
-        ('HTML error page with 200', reply(200, b'<!DOCTYPE html><p>S321', 'text/html'), None, UNREADABLE),
-        ('body cut short', reply(200, S321, length=len(S321) + 5000), None, UNREADABLE),
-        ('oversized body', reply(200, b'/' * (2 << 20)), None, UNREADABLE),
-        ('endless body', endless(), None, UNREADABLE),
-        ('empty body', reply(200), [0] * 9, []),
-        ('binary garbage around the stage', reply(200, bytes(range(256)) * 16 + b'\r\n' + S321 + b'S322\r\n'
-                                                  + bytes(range(255, -1, -1)) * 16),
-         [1, 0, 0, 0, 1, 0, 0, 0, 1], []),
-        ('short row', reply(200, b'S321\r\n0#1#0\r\n1#1\r\n0#1#0\r\n'), None, ['S321', '行: 3', '値がありません']),
-        ('not a number', reply(200, b'S321\r\n0#1#0\r\n1#one#1\r\n'), None, ['S321', '行: 3', '「one」']),
-        ('beyond 16 bits', reply(200, b'S321\r\n0#1#0\r\n1#65536#1\r\n'), None, ['S321', '行: 3', '「65536」']),
-    ]
+    @staticmethod
+    def garbage(size, seed):
+        state = seed
+        out = bytearray()
+        for _ in range(size):
+            state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+            out.append(state >> 16 & 0xFF)
+        return bytes(out)
+
+    def rows(self):
+        """(name, answer, board size, the board or None, what the message names)"""
+        fifty_six = b'S721\r\n' + b'1#0#1#0#1#0#1\r\n' * 8
+        return [
+            # The file itself.
+            ('missing (404 with an HTML page)', reply(404, b'<html>not found</html>', 'text/html'), 3, None,
+             ['Zentile.dat', 'S321', '見つかりません']),
+            ('server error', reply(500), 3, None, self.UNREADABLE),
+            ('HTML page with 200', reply(200, b'<!DOCTYPE html><p>S321', 'text/html'), 3, None, self.UNREADABLE),
+            ('body cut short', reply(200, self.S321, length=len(self.S321) + 5000), 3, None, self.UNREADABLE),
+            ('oversized body', reply(200, b'/' * (2 << 20)), 3, None, self.UNREADABLE),
+            ('endless body', endless(), 3, None, self.UNREADABLE),
+            # Contents that hold no stage: the board keeps its clean all-zero states.
+            ('empty file', reply(200), 3, self.ZEROS, []),
+            ('binary garbage', reply(200, self.garbage(64 * 1024, 1)), 3, self.ZEROS, []),
+            # Contents that hold the stage.
+            ('binary garbage around the stage',
+             reply(200, self.garbage(4096, 2) + b'\r\n' + self.S321 + b'S322\r\n' + self.garbage(4096, 3)), 3,
+             self.S321_BOARD, []),
+            ('no line end at the end', reply(200, b'S321\r\n1#0#0\r\n0#1#0\r\n0#0#1'), 3, self.S321_BOARD, []),
+            ('states beyond the colour count', reply(200, b'S321\r\n2#3#0\r\n1#1#1\r\n0#1#3\r\n'), 3,
+             [2, 3, 0, 1, 1, 1, 0, 1, 3], []),
+            ('rows beyond the board', reply(200, self.S321 + b'1#1#1\r\n1#1#1\r\n'), 3, self.S321_BOARD, []),
+            # Broken limits of the requested stage.
+            ('100 KB number', reply(200, b'S321\r\n0#1#' + b'7' * 100000), 3, None,
+             ['S321', '行: 2', '「7777777777']),
+            ('56 values for a 7x7 board', reply(200, fifty_six), 7, None, ['S721', '50 個', '行: 9']),
+            ('short row', reply(200, b'S321\r\n0#1#0\r\n1#1\r\n0#1#0\r\n'), 3, None,
+             ['S321', '行: 3', '値がありません']),
+            ('not a number', reply(200, b'S321\r\n0#1#0\r\n1#one#1\r\n'), 3, None, ['S321', '行: 3', '「one」']),
+            ('beyond 16 bits', reply(200, b'S321\r\n0#1#0\r\n1#65536#1\r\n'), 3, None,
+             ['S321', '行: 3', '「65536」']),
+            ('below 16 bits', reply(200, b'S321\r\n-32769#1#0\r\n'), 3, None, ['S321', '行: 2', '「-32769」']),
+            ('quote that never closes', reply(200, b'S321\r\n0#1#0\r\n"1#1#1\r\n0#1#0\r\n'), 3, None,
+             ['S321', '行: 3']),
+        ]
 
     def test_hostile_files(self):
-        for name, answer, board, mentions in self.ROWS:
+        for name, answer, size, board, mentions in self.rows():
             with self.subTest(name):
                 self.server.answer('/Zentile.dat', answer)
-                self.start(3, 2)
+                self.start(size, 2)
                 if board is None:
                     text = self.box_text(timeout=30)
                     for part in mentions:
