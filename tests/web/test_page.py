@@ -551,6 +551,36 @@ class LooksLikeTheDesktop(PageTest):
             self.assertTrue(screens.near(board.getpixel((x, p + y)), screens.LAVENDER))
 
 
+class HighDensityScreen(PageTest):
+    """Two device pixels per pixel, or a viewport that zooms the game by two:
+    the pictures drawn at twice the size."""
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer(SITE)
+        cls.browser = Browser(scale=2)
+        cls.driver = cls.browser.driver
+
+    def test_pictures_at_twice_the_size(self):
+        self.assertTrue(self.by_id('Image1').get_attribute('currentSrc').endswith('/art/zentile@2x.png'))
+        self.js("zentilePage.setVisible(1, true); zentilePage.showOpeningPicture(3)")
+        picture = self.by_id('imgOpening')
+        self.wait(lambda d: self.js('return arguments[0].complete && arguments[0].naturalWidth', picture) > 0)
+        self.assertTrue(picture.get_attribute('currentSrc').endswith('/art/opening3@2x.jpg'))
+        self.assertEqual(picture.size, {'width': 225, 'height': 225})
+
+    def test_large_viewport_zooms_by_whole_steps(self):
+        self.driver.set_window_size(1000, 1000)
+        try:
+            self.open_page()
+            rect = self.js("return document.getElementById('window').getBoundingClientRect().toJSON()")
+            step = rect['width'] / 231
+            self.assertEqual(step, int(step))
+            self.assertGreaterEqual(step, 2)
+            self.assertTrue(self.by_id('Image1').get_attribute('currentSrc').endswith('/art/zentile@2x.png'))
+        finally:
+            self.driver.set_window_size(420, 560)
+
+
 class AttractLoop(PageTest):
     def test_title_moves_on_to_a_tutorial_picture(self):
         # The real timings: seven seconds of title, then a picture every five.

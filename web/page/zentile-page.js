@@ -188,22 +188,26 @@ const zentilePage = (() => {
 
   // --- The opening slideshow's pictures, at one or two device pixels per pixel.
 
-  const pictureSet = (index) => `art/opening${index}.jpg 1x, art/opening${index}@2x.jpg 2x`;
+  // Device pixels per game pixel: the screen's, times the page's whole-step zoom.
+  let density = devicePixelRatio;
+  // A picture's file for that density, with the density it is drawn for, so
+  // that it keeps its size in CSS pixels.
+  const pictureSource = (name) => (density > 1 ? name.replace(/(\.\w+)$/, '@2x$1 2x') : name + ' 1x');
   const prepared = new Map();
 
   function prepareOpeningPicture(index) {
-    if (prepared.has(index))
+    const source = pictureSource(`art/opening${index}.jpg`);
+    if (prepared.has(source))
       return;
-    const picture = new Image(225, 225);
-    picture.srcset = pictureSet(index);
-    prepared.set(index, picture);
-    picture.decode().catch(() => prepared.delete(index));
+    const picture = new Image();
+    picture.srcset = source;
+    prepared.set(source, picture);
+    picture.decode().catch(() => prepared.delete(source));
   }
 
   function showOpeningPicture(index) {
     const picture = $('imgOpening');
-    picture.srcset = pictureSet(index);
-    picture.src = `art/opening${index}.jpg`;
+    picture.srcset = pictureSource(`art/opening${index}.jpg`);
     picture.hidden = false;
   }
 
@@ -422,11 +426,15 @@ const zentilePage = (() => {
   if (new URLSearchParams(location.search).has('symbols'))
     document.body.classList.add('symbols');
 
-  // Whole steps only, so that lines stay one pixel wide.
+  // Whole steps only, so that lines stay one pixel wide; the pictures drawn
+  // at twice the size serve any zoom above one device pixel per pixel.
   function fit() {
     const box = $('window');
     const step = Math.max(1, Math.floor(Math.min(innerWidth / box.offsetWidth, innerHeight / box.offsetHeight)));
     box.style.transform = step > 1 ? `scale(${step})` : '';
+    density = step * devicePixelRatio;
+    for (const picture of [$('Image1'), $('VersionImage')])
+      picture.srcset = pictureSource('art/zentile.png');
   }
   addEventListener('resize', fit);
   fit();
