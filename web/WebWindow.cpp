@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "handlers/AccessibleNames.h"
+#include "handlers/AttractLoop.h"
 #include "handlers/Focus.h"
 #include "modFunction.h"
 #include "stages/StageFile.h"
@@ -16,7 +17,8 @@ namespace {
 // Calls into the page's object zentilePage; texts go over as UTF-8.
 // clang-format off
 EM_JS(void, PageSetVisible, (int screen, int visible), { zentilePage.setVisible(screen, !!visible); });
-EM_JS(void, PageSetTimer, (int timer, int running), { zentilePage.setTimer(timer, !!running); });
+EM_JS(void, PageSetTimer, (int timer, int running, int interval),
+      { zentilePage.setTimer(timer, !!running, interval); });
 EM_JS(void, PageShowOpeningPicture, (int index), { zentilePage.showOpeningPicture(index); });
 EM_JS(void, PagePrepareOpeningPicture, (int index), { zentilePage.prepareOpeningPicture(index); });
 EM_JS(void, PageSetMenu, (int item, int enabled), { zentilePage.setMenu(item, !!enabled); });
@@ -79,7 +81,8 @@ void WebWindow::SetVisible(Screen screen, bool visible)
 
 void WebWindow::SetTimerRunning(Timer timer, bool running)
 {
-    PageSetTimer(static_cast<int>(timer), running);
+    const auto interval = timer == Timer::tmrTitle ? kTitleTickInterval : kOpeningInterval;
+    PageSetTimer(static_cast<int>(timer), running, static_cast<int>(interval.count()));
 }
 
 void WebWindow::ShowOpeningPicture(int16_t index)

@@ -6,13 +6,12 @@
 const zentilePage = (() => {
   const $ = (id) => document.getElementById(id);
   const screens = [$('fraTitle'), $('fraOpening'), $('picField')];   // the order of Screen
-  const timerIntervals = [1000, 5000];                                  // tmrTitle, tmrOpening
   const timers = [null, null];
   const menuItems = new Map();   // Menu number -> element
   for (const item of document.querySelectorAll('[data-item]'))
     menuItems.set(Number(item.dataset.item), item);
   const cells = [];
-  // The largest stage file the page takes; the shipped one is about 10 KB.
+  // The largest stage file the page takes; the shipped one has a few KB.
   const kDataFileLimit = 1 << 20;
   let ready = false;
   let busy = false;   // a game procedure is running, perhaps waiting on a box
@@ -50,9 +49,11 @@ const zentilePage = (() => {
     screens[screen].hidden = !visible;
   }
 
-  function setTimer(timer, running) {
+  // A tick that comes while a box waits is dropped: the game cannot take a
+  // second event before the first has finished.
+  function setTimer(timer, running, interval) {
     if (running && timers[timer] === null)
-      timers[timer] = setInterval(() => { if (!busy) call('web_timer', timer); }, timerIntervals[timer]);
+      timers[timer] = setInterval(() => { if (!busy) call('web_timer', timer); }, interval);
     else if (!running && timers[timer] !== null) {
       clearInterval(timers[timer]);
       timers[timer] = null;
