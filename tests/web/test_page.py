@@ -590,6 +590,9 @@ class AttractLoop(PageTest):
         self.wait(lambda d: picture.is_displayed() and self.js(
             'return arguments[0].complete && arguments[0].naturalWidth > 0', picture), timeout=8)
         self.assertIn('opening0', picture.get_attribute('currentSrc'))
+        # The next tick, the next picture.
+        self.wait(lambda d: 'opening1' in picture.get_attribute('currentSrc'), timeout=12)
+        self.assertFalse(self.by_id('fraTitle').is_displayed())
         # A click on the picture goes back to the title.
         picture.click()
         self.assertTrue(self.title_shown())
