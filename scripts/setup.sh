@@ -16,6 +16,7 @@ packages=(
     dpkg-dev file lintian appstream desktop-file-utils man-db
     passwd util-linux   # useradd and setpriv: tests that run as an ordinary user under root
     clang libclang-rt-14-dev
+    emscripten nodejs python3 chromium chromium-driver python3-selenium python3-pil   # the web page and its test
     "$@"
 )
 

@@ -1,0 +1,141 @@
+#!/usr/bin/python3
+"""Size and speed of the web page (not a test): bash scripts/web.sh --build-only,
+then bench/web.py [RUNS].
+
+- the gzip size (level 9) of what a visit downloads besides the pictures:
+  the HTML, the CSS, the page's script, zentile.js and zentile.wasm;
+- time to the title screen against a plain static page of the same look
+  (the page's HTML and CSS without any script), both from the same local
+  server in the same browser, loads taken in turn, medians;
+- the CPU the page uses on the title screen after the attract loop's reset, over 10 s;
+- a click on a 7x7 cell: the time until the board is updated, which is
+  before the browser draws its next frame (16.7 ms at 60 Hz)."""
+import gzip
+import os
+import re
+import shutil
+import statistics
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
+from browser import Browser            # noqa: E402
+from page_server import PageServer     # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
+SITE = os.path.join(ROOT, 'build-web', 'site')
+DOWNLOADS = ['index.html', 'zentile.css', 'zentile-page.js', 'zentile.js', 'zentile.wasm']
+
+
+def sizes():
+    rows = []
+    for name in DOWNLOADS:
+        with open(os.path.join(SITE, name), 'rb') as f:
+            data = f.read()
+        rows.append((name, len(data), len(gzip.compress(data, 9))))
+    return rows
+
+
+def plain_site():
+    """The site with a plain page: the title screen in HTML and CSS alone."""
+    folder = tempfile.mkdtemp(prefix='zentile-plain-')
+    shutil.copytree(SITE, folder, dirs_exist_ok=True)
+    with open(os.path.join(SITE, 'index.html'), encoding='utf-8') as f:
+        page = f.read()
+    page = re.sub(r'<script[^>]*>\s*</script>', '', page)
+    page = page.replace('</body>', "<script>addEventListener('load', () => performance.mark('zentile-title'))</script></body>")
+    with open(os.path.join(folder, 'plain.html'), 'w', encoding='utf-8') as f:
+        f.write(page)
+    return folder
+
+
+def time_to_title(driver, url):
+    driver.get(url)
+    deadline = time.time() + 10
+    while time.time() < deadline:
+        marks = driver.execute_script(
+            "return performance.getEntriesByName('zentile-title').map(m => m.startTime)")
+        if marks:
+            return marks[0]
+        time.sleep(0.01)
+    raise RuntimeError('no title at ' + url)
+
+
+def main():
+    runs = int(sys.argv[1]) if len(sys.argv) > 1 else 15
+    rows = sizes()
+    total = sum(r[2] for r in rows)
+    print('gzip -9 sizes:')
+    for name, raw, packed in rows:
+        print('  %-16s %7d B  %6d B gzip' % (name, raw, packed))
+    print('  %-16s %7d B  %6d B gzip (%.1f KB; target 250 KB)' % ('total', sum(r[1] for r in rows), total,
+                                                                   total / 1024))
+
+    folder = plain_site()
+    server = PageServer(folder)
+    browser = Browser()
+    driver = browser.driver
+    driver.execute_cdp_cmd('Network.enable', {})
+    driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+    try:
+        page, plain = [], []
+        time_to_title(driver, server.url)          # warm the browser up once
+        time_to_title(driver, server.url + 'plain.html')
+        for _ in range(runs):
+            page.append(time_to_title(driver, server.url))
+            plain.append(time_to_title(driver, server.url + 'plain.html'))
+        mp, ms = statistics.median(page), statistics.median(plain)
+        print('time to title, median of %d: page %.1f ms, plain page %.1f ms: %.2f x (target 1.5 x)'
+              % (runs, mp, ms, mp / ms))
+
+        # The loop's reset: the title stands its seven seconds, the slideshow
+        # starts, and a click on the picture brings the title back with the
+        # counters at zero.
+        time_to_title(driver, server.url)
+        deadline = time.time() + 20
+        while not driver.execute_script("return !document.getElementById('imgOpening').hidden"):
+            if time.time() > deadline:
+                raise RuntimeError('no slideshow')
+            time.sleep(0.1)
+        driver.execute_script("document.getElementById('imgOpening').click()")
+        driver.execute_cdp_cmd('Performance.enable', {})
+        metric = lambda: {m['name']: m['value'] for m in driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']}
+        time.sleep(1)
+        before = metric()
+        time.sleep(10)
+        after = metric()
+        busy = after['TaskDuration'] - before['TaskDuration']
+        script = after['ScriptDuration'] - before['ScriptDuration']
+        print('title after the loop\'s reset, 10 s (ten 1 s ticks): %.1f ms of tasks (%.3f %% CPU), %.1f ms of script'
+              % (busy * 1000, busy * 100 / 10, script * 1000))
+
+        driver.execute_script("""
+            document.querySelector('[data-item="9"]').click();""")
+        deadline = time.time() + 10
+        while driver.execute_script("return document.querySelectorAll('#picField .cell:not([hidden])').length") != 49:
+            if time.time() > deadline:
+                raise RuntimeError('no 7x7 board')
+            time.sleep(0.05)
+        timings = driver.execute_script("""
+            const cells = [...document.querySelectorAll('#picField .cell')];
+            const out = [];
+            for (let i = 0; i < 40; ++i) {
+                const cell = cells[24 + (i % 2)];
+                const before = cells[24].className;
+                const t = performance.now();
+                cell.click();
+                out.push([performance.now() - t, cells[24].className !== before]);
+            }
+            return out;""")
+        clicks = [t for t, changed in timings if changed]
+        print('7x7 click to updated board: median %.2f ms, worst %.2f ms over %d clicks (one frame: 16.7 ms)'
+              % (statistics.median(clicks), max(clicks), len(clicks)))
+    finally:
+        browser.quit()
+        server.stop()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,69 @@
+"""A web server for the built page on 127.0.0.1 and a free port, in a thread
+of the test. A test may answer a path its own way, to play a broken server."""
+import functools
+import http.server
+import threading
+
+
+class _Handler(http.server.SimpleHTTPRequestHandler):
+    def do_GET(self):
+        answer = self.server.answers.get(self.path.split('?')[0])
+        if answer:
+            answer(self)
+        else:
+            super().do_GET()
+
+    def log_message(self, *args):
+        pass
+
+
+class PageServer:
+    def __init__(self, site):
+        handler = functools.partial(_Handler, directory=site)
+        self._httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+        self._httpd.daemon_threads = True
+        self._httpd.answers = {}
+        self.url = 'http://127.0.0.1:%d/' % self._httpd.server_address[1]
+        self._thread = threading.Thread(target=self._httpd.serve_forever, daemon=True)
+        self._thread.start()
+
+    def answer(self, path, respond):
+        """respond(handler) answers GET requests for path until forget()."""
+        self._httpd.answers[path] = respond
+
+    def forget(self):
+        self._httpd.answers.clear()
+
+    def stop(self):
+        self._httpd.shutdown()
+        self._httpd.server_close()
+
+
+def reply(status, body=b'', content_type='application/octet-stream', length=None):
+    """An answer with the given status and body; length may claim more bytes
+    than are sent, and the connection then closes early."""
+    def respond(handler):
+        handler.send_response(status)
+        handler.send_header('Content-Type', content_type)
+        handler.send_header('Content-Length', str(len(body) if length is None else length))
+        handler.send_header('Connection', 'close')
+        handler.end_headers()
+        handler.wfile.write(body)
+        handler.wfile.flush()
+        handler.close_connection = True
+    return respond
+
+
+def endless(chunk=b'0#1#0\r\n' * 1024):
+    """A 200 answer without a length whose body never ends."""
+    def respond(handler):
+        handler.send_response(200)
+        handler.send_header('Content-Type', 'application/octet-stream')
+        handler.end_headers()
+        handler.close_connection = True
+        try:
+            for _ in range(100000):
+                handler.wfile.write(chunk)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+    return respond

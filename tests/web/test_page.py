@@ -1,0 +1,608 @@
+#!/usr/bin/python3
+"""The web page in headless Chromium, served from 127.0.0.1: play to a clear
+with the mouse and with the keyboard, passwords, the attract loop, the
+version dialog, broken stage files from the server, a page that fails to
+load, and what a screen reader is told.
+
+Usage: test_page.py SITE_FOLDER [unittest arguments]. Exits 77 (skipped)
+when the folder has not been built."""
+import itertools
+import os
+import sys
+import time
+import unittest
+
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+import screens
+from browser import Browser
+from page_server import PageServer, endless, reply
+
+SITE = None
+CLEAR = 'ステージクリア'
+PASSWORD_PREFIX = 'パスワード　＞＞　'
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer(SITE)
+        cls.browser = Browser()
+        cls.driver = cls.browser.driver
+        # Every load asks the server, so that a test's broken answer is seen.
+        cls.driver.execute_cdp_cmd('Network.enable', {})
+        cls.driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.stop()
+
+    def setUp(self):
+        self.server.forget()
+        self.open_page()
+
+    def tearDown(self):
+        # The page never shows a JavaScript error, whatever the test did.
+        errors = [entry['message'] for entry in self.driver.get_log('browser')
+                  if entry['level'] == 'SEVERE' and 'Zentile.dat' not in entry['message']
+                  and 'zentile.wasm' not in entry['message'] and 'zentile.js' not in entry['message']]
+        self.assertEqual(errors, [])
+
+    # --- Driving the page -------------------------------------------------
+
+    def open_page(self, query=''):
+        self.driver.get(self.server.url + query)
+        self.wait(lambda d: d.find_element(By.TAG_NAME, 'body').get_attribute('data-ready') == 'true')
+
+    def wait(self, condition, timeout=10):
+        return WebDriverWait(self.driver, timeout).until(condition)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def by_id(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def menu_item(self, text, within):
+        return within.find_element(By.XPATH, ".//*[@role='menuitem' and normalize-space()='%s']" % text)
+
+    def settle(self):
+        """Waits until the game has done with the last input or waits on a box."""
+        self.wait(lambda d: self.js(
+            "return !zentilePage.busy || !!document.querySelector('dialog.box[open]')"), timeout=30)
+
+    def choose(self, *path):
+        """Clicks through the menus, e.g. choose('ゲーム', 'スタート', '３×３', '2色')."""
+        within = self.by_id('menubar')
+        for text in path:
+            item = self.menu_item(text, within)
+            item.click()
+            within = item.find_element(By.XPATH, '..')
+        self.settle()
+
+    def click(self, cell):
+        cell.click()
+        self.settle()
+
+    def menu_enabled(self, *path):
+        within = self.by_id('menubar')
+        for text in path:
+            item = self.menu_item(text, within)
+            within = item.find_element(By.XPATH, '..')
+        return item.get_attribute('aria-disabled') != 'true'
+
+    def start(self, size, colours):
+        wide = '０１２３４５６７８９'[size]
+        self.choose('ゲーム', 'スタート', '%s×%s' % (wide, wide), '%d色' % colours)
+
+    def box_text(self, timeout=10):
+        """The text of the open message box, once one is open."""
+        self.wait(lambda d: self.js("return document.getElementById('box').open"), timeout)
+        return self.by_id('boxText').text
+
+    def box_count(self):
+        return int(self.by_id('box').get_attribute('data-shown') or 0)
+
+    def answer_box(self, key=None):
+        """Answers the open message box with its button, or with a key."""
+        count = self.box_count()
+        if key:
+            self.driver.switch_to.active_element.send_keys(key)
+        else:
+            self.driver.find_element(By.CSS_SELECTOR, '#box button').click()
+        # Closed, or the next box of the procedure is up.
+        self.wait(lambda d: self.box_count() != count or not self.js("return document.getElementById('box').open"))
+        self.settle()
+
+    def ask(self, text):
+        self.choose('ゲーム', 'パスワード')
+        self.wait(lambda d: self.js("return document.getElementById('ask').open"))
+        field = self.by_id('askInput')
+        field.send_keys(text)
+        field.send_keys(Keys.RETURN)
+        self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
+        self.settle()
+
+    def status(self):
+        return self.by_id('panel1').text, self.by_id('panel2').text
+
+    def cells(self):
+        """The shown cells as (button, row, column, state), in row order."""
+        found = []
+        for cell in self.driver.find_elements(By.CSS_SELECTOR, '#picField .cell'):
+            if not cell.is_displayed():
+                continue
+            left, top, classes = self.js(
+                'return [arguments[0].offsetLeft, arguments[0].offsetTop, arguments[0].className]', cell)
+            state = next(int(c[1:]) for c in classes.split() if c[0] == 'c' and c[1:].isdigit())
+            found.append((cell, top // 33, left // 33, state))
+        return sorted(found, key=lambda c: (c[1], c[2]))
+
+    def title_shown(self):
+        return self.by_id('fraTitle').is_displayed() and not self.by_id('picField').is_displayed()
+
+    def solve(self, colours):
+        """Clicks (as cell indexes) that make the shown board uniform: a test
+        oracle of the move rule, tried over every press count per cell."""
+        board = self.cells()
+        size = int(len(board) ** 0.5)
+        start = [c[3] for c in board]
+        for presses in itertools.product(range(colours), repeat=len(start)):
+            states = list(start)
+            for k, times in enumerate(presses):
+                r, c = divmod(k, size)
+                for _ in range(times):
+                    for rr, cc in ((r, c), (r - 1, c), (r + 1, c), (r, c - 1), (r, c + 1)):
+                        if 0 <= rr < size and 0 <= cc < size:
+                            i = rr * size + cc
+                            states[i] = states[i] + 1 if states[i] < colours - 1 else 0
+            if len(set(states)) == 1:
+                return [k for k, times in enumerate(presses) for _ in range(times)]
+        self.fail('no solution for the board %s' % start)
+
+    def play_to_clear(self, colours):
+        """Clicks the shown board to its clear; returns the clear box's text."""
+        clicks = self.solve(colours)
+        for k in clicks:
+            self.click(self.cells()[k][0])
+        return self.box_text()
+
+    def next_password(self):
+        """Clears S321 and returns the password the game gives for S322."""
+        self.start(3, 2)
+        self.assertEqual(self.play_to_clear(2), CLEAR)
+        self.answer_box()
+        text = self.box_text()
+        self.assertTrue(text.startswith(PASSWORD_PREFIX), text)
+        self.answer_box()
+        return text[len(PASSWORD_PREFIX):]
+
+
+class Play(PageTest):
+    def test_clear_by_clicks_then_next_stage(self):
+        self.assertTrue(self.title_shown())
+        self.assertFalse(self.menu_enabled('ゲーム', '中止'))
+        self.start(3, 2)
+        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.assertEqual(len(self.cells()), 9)
+        self.assertFalse(self.menu_enabled('ゲーム', 'スタート'))
+        self.assertTrue(self.menu_enabled('ゲーム', '中止'))
+
+        clicks = self.solve(2)
+        self.assertEqual(self.play_to_clear(2), CLEAR)
+        self.assertEqual(self.status()[1], '%dターン' % (len(clicks) + 1))
+        self.answer_box()
+        # The password comes over the next stage's board.
+        text = self.box_text()
+        self.assertRegex(text, '^' + PASSWORD_PREFIX + r'\S+$')
+        self.assertEqual(self.status(), ('S322', '1ターン'))
+        self.answer_box()
+        self.assertEqual(len(self.cells()), 9)
+        # The keyboard is back on the board after the box.
+        self.assertEqual(self.js('return document.activeElement.className').split()[0], 'cell')
+
+    def test_stop_returns_to_the_title(self):
+        self.start(7, 2)
+        self.assertEqual(len(self.cells()), 49)
+        self.choose('ゲーム', '中止')
+        self.assertTrue(self.title_shown())
+        self.assertEqual(self.status(), ('', ''))
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, '#picField .cell')), 1)
+        self.assertTrue(self.menu_enabled('ゲーム', 'スタート'))
+
+    def test_locked_modes_do_nothing(self):
+        self.assertFalse(self.menu_enabled('ゲーム', 'スタート', '３×３', '3色'))
+        self.choose('ゲーム', 'スタート', '３×３', '3色')
+        self.assertTrue(self.title_shown())
+
+    def test_keyboard_play_with_focus_mark(self):
+        self.start(3, 2)
+        focused = lambda: self.js("return document.activeElement.getAttribute('aria-label')")
+        mark = lambda: self.js(
+            "return getComputedStyle(document.activeElement, '::after').content")
+        self.assertRegex(focused(), '^1行1列 ')
+        self.assertEqual(mark(), 'none')   # no mark in a game the mouse started
+        body = self.driver.switch_to.active_element
+        body.send_keys(Keys.ARROW_LEFT)    # the edge holds the focus
+        self.assertRegex(focused(), '^1行1列 ')
+        self.driver.switch_to.active_element.send_keys(Keys.ARROW_RIGHT)
+        self.driver.switch_to.active_element.send_keys(Keys.ARROW_DOWN)
+        self.assertRegex(focused(), '^2行2列 ')
+        self.assertNotEqual(mark(), 'none')
+        before = [c[3] for c in self.cells()]
+        self.driver.switch_to.active_element.send_keys(Keys.SPACE)
+        self.settle()
+        self.assertEqual(self.status()[1], '2ターン')
+        self.assertNotEqual([c[3] for c in self.cells()], before)
+        self.driver.switch_to.active_element.send_keys(Keys.RETURN)
+        self.settle()
+        self.assertEqual(self.status()[1], '3ターン')
+        self.assertEqual([c[3] for c in self.cells()], before)   # two colours: twice is back
+
+        # Played to the clear with the keyboard alone.
+        for k in self.solve(2):
+            row, column = divmod(k, 3)
+            self.js('arguments[0].focus()', self.cells()[k][0])
+            self.assertRegex(focused(), '^%d行%d列 ' % (row + 1, column + 1))
+            self.driver.switch_to.active_element.send_keys(Keys.SPACE)
+            self.settle()
+        self.assertEqual(self.box_text(), CLEAR)
+        self.answer_box(Keys.RETURN)   # the box has the keyboard
+        self.assertTrue(self.box_text().startswith(PASSWORD_PREFIX))
+
+    def test_menus_by_keyboard(self):
+        # The desktop's keys: Alt, then ゲーム › スタート › ３×３ › 2色.
+        self.driver.switch_to.active_element.send_keys(Keys.ALT)
+        for key in (Keys.ARROW_DOWN, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.RETURN):
+            self.driver.switch_to.active_element.send_keys(key)
+        self.settle()
+        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.assertRegex(self.js("return document.activeElement.getAttribute('aria-label')"), '^1行1列 ')
+
+    def test_tap_plays_like_a_click(self):
+        self.start(3, 2)
+        cell = self.cells()[4][0]
+        x, y = self.js('const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]',
+                       cell)
+        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 1})
+        try:
+            for kind, points in (('touchStart', [{'x': x, 'y': y}]), ('touchEnd', [])):
+                self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': points})
+            self.wait(lambda d: self.status()[1] == '2ターン')
+        finally:
+            self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
+
+    def test_symbols_look(self):
+        self.open_page('?symbols')
+        self.start(3, 2)
+        shapes = {}
+        for cell, _, _, state in self.cells():
+            shapes.setdefault(state, set()).add(self.js('return getComputedStyle(arguments[0]).backgroundImage', cell))
+        self.assertEqual(shapes[0], {'none'})
+        self.assertEqual(len(shapes[1]), 1)
+        self.assertIn('circle', next(iter(shapes[1])))
+
+    def test_cells_named_for_screen_readers(self):
+        self.start(3, 2)
+        names = [c[0].get_attribute('aria-label') for c in self.cells()]
+        states = [c[3] for c in self.cells()]
+        colour = {0: '灰色', 1: '赤'}
+        self.assertEqual(names, ['%d行%d列 %s' % (i // 3 + 1, i % 3 + 1, colour[s]) for i, s in enumerate(states)])
+        self.assertEqual(self.by_id('StatusBar1').get_attribute('role'), 'status')
+        for box in ('box', 'ask', 'frmVersion'):
+            label = self.by_id(box).get_attribute('aria-labelledby')
+            self.assertEqual(self.by_id(label).get_attribute('textContent'), 'Zentile')
+        self.assertEqual(self.by_id('menubar').get_attribute('role'), 'menubar')
+
+
+class Passwords(PageTest):
+    def test_right_wrong_and_during_a_game(self):
+        password = self.next_password()
+        self.driver.refresh()   # nothing is saved: the page starts afresh
+        self.open_page()
+        self.assertTrue(self.title_shown())
+        self.assertFalse(self.menu_enabled('ゲーム', 'スタート', '３×３', '3色'))
+
+        self.ask('not a password')
+        self.assertTrue(self.title_shown())
+        self.assertFalse(self.js("return document.getElementById('box').open"))
+
+        self.ask(password)
+        self.assertEqual(self.status(), ('S322', '1ターン'))
+        self.assertEqual(len(self.cells()), 9)
+
+        # During a game: the running board gives way to the password's stage.
+        self.choose('ゲーム', '中止')
+        self.start(7, 2)
+        self.ask(password)
+        self.assertEqual(self.status(), ('S322', '1ターン'))
+        self.assertEqual(len(self.cells()), 9)
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, '#picField .cell')), 9)
+
+    def test_escape_cancels_the_password_box(self):
+        self.start(3, 2)
+        self.choose('ゲーム', 'パスワード')
+        self.wait(lambda d: self.js("return document.getElementById('ask').open"))
+        self.by_id('askInput').send_keys('wipe', Keys.ESCAPE)
+        self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
+        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.assertIn(1, [c[3] for c in self.cells()])   # not wiped
+        self.click(self.cells()[0][0])                    # and the page still plays
+        self.assertEqual(self.status()[1], '2ターン')
+
+
+class Boxes(PageTest):
+    def test_rapid_clicks_during_a_box_change_nothing(self):
+        self.start(3, 2)
+        self.assertEqual(self.play_to_clear(2), CLEAR)
+        cells = [c[0] for c in self.cells()]
+        # Whatever reaches the page under the modal box is dropped.
+        for _ in range(5):
+            for cell in cells:
+                self.js('arguments[0].click()', cell)
+            self.js("document.querySelector('[data-item=\"1\"]').click()")
+        self.answer_box()
+        self.assertTrue(self.box_text().startswith(PASSWORD_PREFIX))
+        self.answer_box()
+        self.assertEqual(self.status(), ('S322', '1ターン'))
+        self.assertEqual(len(self.cells()), 9)
+
+    def test_escape_answers_a_message_box(self):
+        self.start(3, 2)
+        self.assertEqual(self.play_to_clear(2), CLEAR)
+        self.answer_box(Keys.ESCAPE)
+        self.assertTrue(self.box_text().startswith(PASSWORD_PREFIX))
+        self.answer_box(Keys.ESCAPE)
+        self.assertEqual(self.status(), ('S322', '1ターン'))
+        self.click(self.cells()[4][0])
+        self.assertEqual(self.status()[1], '2ターン')
+
+    def test_reload_during_a_game(self):
+        self.start(5, 2)
+        self.click(self.cells()[0][0])
+        self.driver.refresh()
+        self.open_page()
+        self.assertTrue(self.title_shown())
+        self.assertEqual(self.status(), ('', ''))
+        self.start(5, 2)
+        self.assertEqual(self.status(), ('S521', '1ターン'))
+        self.assertEqual(len(self.cells()), 25)
+
+    def test_version_dialog_opens_once_and_leaves_the_game_playable(self):
+        self.choose('ヘルプ', 'バージョン情報')
+        self.choose('ヘルプ', 'バージョン情報')
+        dialogs = self.driver.find_elements(By.CSS_SELECTOR, 'dialog[open]')
+        self.assertEqual([d.get_attribute('id') for d in dialogs], ['frmVersion'])
+        self.assertRegex(self.by_id('Label4').text, r'^Ver\.\d+\.\d\d$')
+        # Modeless: the game goes on beside it.
+        self.start(3, 2)
+        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.by_id('cmdClose').click()
+        self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, 'dialog[open]'), [])
+
+
+class StageFileFromTheServer(PageTest):
+    """The desktop's hostile-file table (tests/reliability/tst_hostile.cpp)
+    over HTTP: its rows about the file's text as they are, its rows about
+    the file system as the server's answers that stand for them."""
+    S321 = b'S321\r\n1#0#0\r\n0#1#0\r\n0#0#1\r\n'
+    S321_BOARD = [1, 0, 0, 0, 1, 0, 0, 0, 1]
+    ZEROS = [0] * 9
+    UNREADABLE = ['Zentile.dat', 'S321', '読み込めません']
+
+    @staticmethod
+    def garbage(size, seed):
+        state = seed
+        out = bytearray()
+        for _ in range(size):
+            state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+            out.append(state >> 16 & 0xFF)
+        return bytes(out)
+
+    def rows(self):
+        """(name, answer, board size, the board or None, what the message names)"""
+        fifty_six = b'S721\r\n' + b'1#0#1#0#1#0#1\r\n' * 8
+        return [
+            # The file itself.
+            ('missing (404 with an HTML page)', reply(404, b'<html>not found</html>', 'text/html'), 3, None,
+             ['Zentile.dat', 'S321', '見つかりません']),
+            ('server error', reply(500), 3, None, self.UNREADABLE),
+            ('HTML page with 200', reply(200, b'<!DOCTYPE html><p>S321', 'text/html'), 3, None, self.UNREADABLE),
+            ('body cut short', reply(200, self.S321, length=len(self.S321) + 5000), 3, None, self.UNREADABLE),
+            ('oversized body', reply(200, b'/' * (2 << 20)), 3, None, self.UNREADABLE),
+            ('endless body', endless(), 3, None, self.UNREADABLE),
+            # Contents that hold no stage: the board keeps its clean all-zero states.
+            ('empty file', reply(200), 3, self.ZEROS, []),
+            ('binary garbage', reply(200, self.garbage(64 * 1024, 1)), 3, self.ZEROS, []),
+            # Contents that hold the stage.
+            ('binary garbage around the stage',
+             reply(200, self.garbage(4096, 2) + b'\r\n' + self.S321 + b'S322\r\n' + self.garbage(4096, 3)), 3,
+             self.S321_BOARD, []),
+            ('no line end at the end', reply(200, b'S321\r\n1#0#0\r\n0#1#0\r\n0#0#1'), 3, self.S321_BOARD, []),
+            ('states beyond the colour count', reply(200, b'S321\r\n2#3#0\r\n1#1#1\r\n0#1#3\r\n'), 3,
+             [2, 3, 0, 1, 1, 1, 0, 1, 3], []),
+            ('rows beyond the board', reply(200, self.S321 + b'1#1#1\r\n1#1#1\r\n'), 3, self.S321_BOARD, []),
+            # Broken limits of the requested stage.
+            ('100 KB number', reply(200, b'S321\r\n0#1#' + b'7' * 100000), 3, None,
+             ['S321', '行: 2', '「7777777777']),
+            ('56 values for a 7x7 board', reply(200, fifty_six), 7, None, ['S721', '50 個', '行: 9']),
+            ('short row', reply(200, b'S321\r\n0#1#0\r\n1#1\r\n0#1#0\r\n'), 3, None,
+             ['S321', '行: 3', '値がありません']),
+            ('not a number', reply(200, b'S321\r\n0#1#0\r\n1#one#1\r\n'), 3, None, ['S321', '行: 3', '「one」']),
+            ('beyond 16 bits', reply(200, b'S321\r\n0#1#0\r\n1#65536#1\r\n'), 3, None,
+             ['S321', '行: 3', '「65536」']),
+            ('below 16 bits', reply(200, b'S321\r\n-32769#1#0\r\n'), 3, None, ['S321', '行: 2', '「-32769」']),
+            ('quote that never closes', reply(200, b'S321\r\n0#1#0\r\n"1#1#1\r\n0#1#0\r\n'), 3, None,
+             ['S321', '行: 3']),
+        ]
+
+    def test_hostile_files(self):
+        for name, answer, size, board, mentions in self.rows():
+            with self.subTest(name):
+                self.server.answer('/Zentile.dat', answer)
+                self.start(size, 2)
+                if board is None:
+                    text = self.box_text(timeout=30)
+                    for part in mentions:
+                        self.assertIn(part, text)
+                    self.assertIn('タイトル画面に戻ります。', text)
+                    self.answer_box()
+                    self.assertTrue(self.title_shown())
+                    self.assertTrue(self.menu_enabled('ゲーム', 'スタート'))
+                else:
+                    self.assertEqual([c[3] for c in self.cells()], board)
+                    self.choose('ゲーム', '中止')
+                # Each start fetches the file anew: the shipped one plays again.
+                self.server.forget()
+                self.start(3, 2)
+                self.assertEqual(self.status(), ('S321', '1ターン'))
+                self.assertEqual(len(self.cells()), 9)
+                self.choose('ゲーム', '中止')
+
+    def test_edited_file_takes_effect_at_the_next_start(self):
+        self.server.answer('/Zentile.dat', reply(200, self.S321))
+        self.start(3, 2)
+        self.assertEqual([c[3] for c in self.cells()], [1, 0, 0, 0, 1, 0, 0, 0, 1])
+        self.choose('ゲーム', '中止')
+        self.server.answer('/Zentile.dat', reply(200, b'S321\r\n0#0#0\r\n0#1#0\r\n0#0#0\r\n'))
+        self.start(3, 2)
+        self.assertEqual([c[3] for c in self.cells()], [0, 0, 0, 0, 1, 0, 0, 0, 0])
+
+
+class FailedLoad(PageTest):
+    def setUp(self):
+        self.server.forget()
+
+    def test_missing_wasm_or_script_shows_one_line(self):
+        for path in ('/zentile.wasm', '/zentile.js'):
+            with self.subTest(path):
+                self.server.answer(path, reply(404, b'not found', 'text/plain'))
+                self.driver.get(self.server.url)
+                self.wait(lambda d: self.by_id('loadError').is_displayed())
+                self.assertFalse(self.by_id('window').is_displayed())
+                self.assertIn('読み込めませんでした', self.by_id('loadError').text)
+                self.server.forget()
+        self.driver.get_log('browser')   # the failed loads themselves are logged as errors
+
+
+class LooksLikeTheDesktop(PageTest):
+    """The title screen and the S321 board beside the real-window test's
+    screenshots of the same states."""
+    CELL = 33
+
+    def shoot(self, name):
+        shot = screens.load(self.by_id('window').screenshot_as_png)
+        folder = os.environ.get('ZENTILE_SCREENSHOTS')
+        if folder:
+            os.makedirs(folder, exist_ok=True)
+            shot.save(os.path.join(folder, 'page-' + name))
+            desktop = self.desktop(name)
+            if desktop:
+                screens.side_by_side(desktop, shot).save(os.path.join(folder, 'desktop-and-page-' + name))
+        return shot
+
+    def desktop(self, name):
+        path = os.path.join(os.environ.get('ZENTILE_DESKTOP_SCREENSHOTS', ''), name)
+        return screens.load(path) if os.path.exists(path) else None
+
+    def compare_frames(self, desktop, page):
+        """Same width, the client area the same size, menu and status bars
+        within a few pixels; returns the client's top in each."""
+        self.assertEqual(page.width, desktop.width)
+        desktop_rows, page_rows = screens.client_rows(desktop), screens.client_rows(page)
+        self.assertEqual(page_rows[1] - page_rows[0], desktop_rows[1] - desktop_rows[0])
+        self.assertLessEqual(abs(page_rows[0] - desktop_rows[0]), 4, 'menu bar height')
+        self.assertLessEqual(abs((page.height - page_rows[1]) - (desktop.height - desktop_rows[1])), 4,
+                             'status bar height')
+        return desktop_rows[0], page_rows[0]
+
+    def test_title_and_board(self):
+        title = self.shoot('1-title.png')
+        self.start(3, 2)
+        board = self.shoot('2-board-S321.png')
+        desktop_title, desktop_board = self.desktop('1-title.png'), self.desktop('2-board-S321.png')
+        if not desktop_title or not desktop_board:
+            self.skipTest('no desktop screenshots: run tst_realwindow first')
+
+        d, p = self.compare_frames(desktop_title, title)
+        zen = lambda top: (8, top + 8, 225, top + 73)
+        self.assertGreater(screens.red_pixels(title, zen(p)), 100)
+        self.assertGreater(screens.red_pixels(desktop_title, zen(d)), 100)
+        emblem = lambda top: (91, top + 136, 139, top + 184)
+        self.assertLess(screens.mean_difference(desktop_title, title, emblem(d), emblem(p)), 8)
+
+        d, p = self.compare_frames(desktop_board, board)
+        for i in range(9):
+            x, y = (i % 3) * self.CELL + self.CELL // 2, (i // 3) * self.CELL + self.CELL // 2
+            with self.subTest(cell=i):
+                self.assertEqual(screens.state_of(board.getpixel((x, p + y))),
+                                 screens.state_of(desktop_board.getpixel((x, d + y))))
+                self.assertNotEqual(screens.state_of(board.getpixel((x, p + y))), -1)
+                # The bevel: light top-left edge, dark bottom-right edge, as on the desktop.
+                for dx, dy in ((1, -15), (-15, 1), (15, 0), (0, 15)):
+                    self.assertLessEqual(
+                        abs(sum(board.getpixel((x + dx, p + y + dy))) - sum(desktop_board.getpixel((x + dx, d + y + dy)))),
+                        3 * 64)
+        for x, y in ((150, 50), (50, 150)):
+            self.assertTrue(screens.near(board.getpixel((x, p + y)), screens.LAVENDER))
+
+
+class HighDensityScreen(PageTest):
+    """Two device pixels per pixel, or a viewport that zooms the game by two:
+    the pictures drawn at twice the size."""
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer(SITE)
+        cls.browser = Browser(scale=2)
+        cls.driver = cls.browser.driver
+
+    def test_pictures_at_twice_the_size(self):
+        self.assertTrue(self.by_id('Image1').get_attribute('currentSrc').endswith('/art/zentile@2x.png'))
+        self.js("zentilePage.setVisible(1, true); zentilePage.showOpeningPicture(3)")
+        picture = self.by_id('imgOpening')
+        self.wait(lambda d: self.js('return arguments[0].complete && arguments[0].naturalWidth', picture) > 0)
+        self.assertTrue(picture.get_attribute('currentSrc').endswith('/art/opening3@2x.jpg'))
+        self.assertEqual(picture.size, {'width': 225, 'height': 225})
+
+    def test_large_viewport_zooms_by_whole_steps(self):
+        self.driver.set_window_size(1000, 1000)
+        try:
+            self.open_page()
+            rect = self.js("return document.getElementById('window').getBoundingClientRect().toJSON()")
+            step = rect['width'] / 231
+            self.assertEqual(step, int(step))
+            self.assertGreaterEqual(step, 2)
+            self.assertTrue(self.by_id('Image1').get_attribute('currentSrc').endswith('/art/zentile@2x.png'))
+        finally:
+            self.driver.set_window_size(420, 560)
+
+
+class AttractLoop(PageTest):
+    def test_title_moves_on_to_a_tutorial_picture(self):
+        # The real timings: seven seconds of title, then a picture every five.
+        picture = self.by_id('imgOpening')
+        self.wait(lambda d: self.by_id('fraOpening').is_displayed(), timeout=12)
+        self.assertFalse(self.by_id('fraTitle').is_displayed())
+        self.wait(lambda d: picture.is_displayed() and self.js(
+            'return arguments[0].complete && arguments[0].naturalWidth > 0', picture), timeout=8)
+        self.assertIn('opening0', picture.get_attribute('currentSrc'))
+        # The next tick, the next picture.
+        self.wait(lambda d: 'opening1' in picture.get_attribute('currentSrc'), timeout=12)
+        self.assertFalse(self.by_id('fraTitle').is_displayed())
+        # A click on the picture goes back to the title.
+        picture.click()
+        self.assertTrue(self.title_shown())
+
+
+if __name__ == '__main__':
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    SITE = sys.argv.pop(1)
+    if not os.path.exists(os.path.join(SITE, 'zentile.wasm')):
+        print('The page is not built in %s: bash scripts/web.sh --build-only' % SITE)
+        sys.exit(77)
+    unittest.main(verbosity=2)
