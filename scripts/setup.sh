@@ -16,6 +16,8 @@ packages=(
     dpkg-dev file lintian appstream desktop-file-utils man-db
     passwd util-linux   # useradd and setpriv: tests that run as an ordinary user under root
     clang libclang-rt-14-dev
+    clang-format clang-tidy   # scripts/format.sh and scripts/lint.sh
+    gcovr                     # scripts/coverage.sh
     "$@"
 )
 
