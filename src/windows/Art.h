@@ -8,15 +8,13 @@
 
 namespace zentile {
 
-inline constexpr int kOpeningPictureCount = 7;
-
 // The program icon, for window and application icons, in every size drawn.
 QIcon ProgramIcon();
 // The program icon as the 48x48 picture that Image1 shows.
 QPixmap ProgramPicture();
 // What screen readers call that picture.
 QString ProgramPictureName();
-// Resource path of opening picture 0 to 6.
+// Resource path of opening picture 0 to kOpeningPictureCount - 1.
 QString OpeningPicturePath(int index);
 
 // The pictures come at two sizes, "name.ext" and twice as large as
