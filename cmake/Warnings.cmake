@@ -4,9 +4,9 @@
 #
 # -Wconversion and -Wsign-conversion are left out: Qt counts in int and
 # qsizetype, the standard library in size_t, and the game's state is int16_t,
-# so nearly every call between them would need a cast that says nothing.
-# The narrowings that matter are caught by brace initialisation and by
-# clang-tidy's bugprone-narrowing-conversions (see .clang-tidy).
+# so nearly every call between them would need a cast that says nothing
+# (150 and more warnings over the game, the tool and the art generator, next
+# to none of them a fault). Brace initialisation still refuses a narrowing.
 option(ZENTILE_WERROR "Treat the project's compiler warnings as errors (on in the test command's builds)" OFF)
 
 add_library(zentile_warnings INTERFACE)

@@ -147,7 +147,7 @@ int main(int argc, char* argv[])
     const QStringList args = parser.positionalArguments();
     if (args.isEmpty())
         return UsageError("no command given");
-    const QString command = args.front();
+    const QString& command = args.front();
     const QStringList rest = args.mid(1);
     if (command != "render" && (parser.isSet(mode) || parser.isSet(stage) || parser.isSet(solutions)))
         return UsageError("--mode, --stage and --solutions belong to render");
