@@ -14,6 +14,10 @@ fi
 
 cmake --preset coverage
 cmake --build --preset coverage
+# Tests rerun as an ordinary user cannot write the counts into the build
+# folder; libgcov says so on standard error, which tests compare. Their
+# lines are simply not counted.
+export GCOV_ERROR_FILE=/dev/null
 # Counts from an earlier run would add up with this one's.
 find build-coverage -name '*.gcda' -delete
 ctest --preset coverage "$@"
