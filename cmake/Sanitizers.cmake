@@ -1,17 +1,22 @@
-# -DZENTILE_SANITIZE=ON builds every target with AddressSanitizer (LeakSanitizer
-# included) and UndefinedBehaviorSanitizer. Any report stops the program, so a
-# test that trips one fails. Qt itself is not instrumented: the sanitizers see
-# our code and what it hands to Qt, not faults inside Qt.
+# -DZENTILE_SANITIZE=ON builds the project's targets with AddressSanitizer
+# (LeakSanitizer included) and UndefinedBehaviorSanitizer. Any report stops
+# the program, so a test that trips one fails. Qt itself is not instrumented:
+# the sanitizers see our code and what it hands to Qt, not faults inside Qt.
 option(ZENTILE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
+# The flags live on this target. The warnings target links it, and every
+# project target links the warnings target, so a new target is instrumented
+# without a line of its own.
+add_library(zentile_sanitizers INTERFACE)
 set(ZENTILE_SANITIZER_ENVIRONMENT "")
 if(ZENTILE_SANITIZE)
     # The library's own checks too: an index past a std::array (the cell
     # table) or a std::string stops at once, even inside one object where
     # AddressSanitizer sees no red zone.
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-                        -D_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=address,undefined)
+    target_compile_options(zentile_sanitizers INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_compile_definitions(zentile_sanitizers INTERFACE _GLIBCXX_ASSERTIONS)
+    target_link_options(zentile_sanitizers INTERFACE -fsanitize=address,undefined)
     # The run-time options the tests get; see tests/sanitizers/lsan.supp for
     # the only leaks that are let through.
     set(ZENTILE_SANITIZER_ENVIRONMENT
@@ -19,3 +24,4 @@ if(ZENTILE_SANITIZE)
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
 endif()
+target_link_libraries(zentile_warnings INTERFACE zentile_sanitizers)

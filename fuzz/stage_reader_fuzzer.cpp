@@ -20,7 +20,8 @@ namespace {
 void Require(bool condition, const char* what)
 {
     if (!condition) {
-        std::fprintf(stderr, "stage reader invariant broken: %s\n", what);
+        // If even stderr fails there is nothing better to do: the abort follows.
+        static_cast<void>(std::fprintf(stderr, "stage reader invariant broken: %s\n", what));
         std::abort();
     }
 }

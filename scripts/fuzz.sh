@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
-# Builds the stage-reader fuzzer with clang and runs it for the given number
-# of seconds (default 60). New inputs go to build-fuzz/corpus, seeded from
-# fuzz/corpus; a crashing input is left in build-fuzz/ as crash-* and the
+# Builds the stage-reader fuzzer with clang (the fuzz preset) and runs it for
+# the given number of seconds (default 60). New inputs go to build-fuzz/corpus,
+# seeded from fuzz/corpus; a crashing input is left in build-fuzz/ as crash-* and the
 # script fails. A long run: bash scripts/fuzz.sh 3600
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBUILD_TESTING=OFF -DZENTILE_FUZZ=ON > /dev/null
-cmake --build build-fuzz --target stage_reader_fuzzer
+cmake --preset fuzz > /dev/null
+cmake --build --preset fuzz
 
 mkdir -p build-fuzz/corpus
 log=build-fuzz/fuzz.log

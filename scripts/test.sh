@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Zentile with its tests and the web page and
-# runs every test: once as a normal build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer (the page's browser test only once), then fuzzes
-# the stage reader for a minute.
+# runs every test: the C++ formatting check first, then the normal build's
+# tests and the static analysis, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer (the page's browser test only once; both builds
+# with warnings as errors), then fuzzes the stage reader for a minute.
+# The builds are the presets of CMakePresets.json: web (build-web), dev
+# (build-test), asan (build-asan) and fuzz (build-fuzz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
-bash scripts/web.sh --build-only
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
-cmake --build build-test
-ctest --test-dir build-test --output-on-failure
+bash scripts/format.sh --check
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DZENTILE_SANITIZE=ON
-cmake --build build-asan
-ctest --test-dir build-asan --output-on-failure -LE web
+bash scripts/web.sh --build-only
+cmake --preset dev
+cmake --build --preset dev
+ctest --preset dev
+bash scripts/lint.sh
+
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan
 
 bash scripts/fuzz.sh 60
+

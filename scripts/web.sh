@@ -6,11 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
-# Debian's Emscripten runs its JavaScript tools with whatever node is first
-# on the PATH; point it at Debian's modules (acorn) whichever node that is.
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -Wno-dev >/dev/null
-cmake --build build-web
+# The web preset points Debian's Emscripten at Debian's JavaScript modules
+# (acorn), whichever node is first on the PATH.
+cmake --preset web -Wno-dev >/dev/null
+cmake --build --preset web
 
 if [ "${1:-}" = "--build-only" ]; then
     exit 0

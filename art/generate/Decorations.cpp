@@ -31,7 +31,7 @@ void DrawRaisedFrame(QPainter& painter, const QRect& r)
 void DrawText(QPainter& painter, const QRect& area, const QString& text, int pixelSize, bool bold, int flags)
 {
     painter.save();
-    painter.setFont(TextFont(pixelSize, bold));
+    painter.setFont(zentile::font::TextFont(pixelSize, bold));
     painter.setPen(kBlack);
     painter.drawText(area, flags ? flags : (Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), text);
     painter.restore();
@@ -47,7 +47,7 @@ void DrawMessageBox(QPainter& painter, const QRect& box, const QString& title, c
     gradient.setColorAt(1, kTitleRight);
     painter.fillRect(titleBar, gradient);
     painter.save();
-    painter.setFont(TextFont(11, true));
+    painter.setFont(zentile::font::TextFont(11, true));
     painter.setPen(kWhite);
     painter.drawText(titleBar.adjusted(4, 0, -20, 0), Qt::AlignLeft | Qt::AlignVCenter, title);
     painter.restore();

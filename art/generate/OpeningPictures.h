@@ -2,9 +2,11 @@
 
 #include <QImage>
 
+#include "AppInfo.h"
+
 namespace artgen {
 
-inline constexpr int kOpeningPictureCount = 7;
+using zentile::kOpeningPictureCount;
 
 // The opening picture with the given index (0 to 6), at its exact size, or
 // drawn at twice that size for scale 2.

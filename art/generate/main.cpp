@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
         err << "cannot create " << out.path() << "\n";
         return 1;
     }
-    if (!artgen::CheckTextFont()) {
+    if (!zentile::font::CheckTextFont()) {
         err << "IPA P Gothic is not installed (Debian package fonts-ipafont-gothic)\n";
         return 1;
     }

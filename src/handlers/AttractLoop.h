@@ -3,12 +3,11 @@
 #include <chrono>
 #include <cstdint>
 
+#include "AppInfo.h"   // kOpeningPictureCount: imgImage(0) to imgImage(6), the tutorial pictures
+
 namespace zentile {
 
 class WindowOps;
-
-// imgImage(0) to imgImage(6): the tutorial pictures of the opening slideshow.
-inline constexpr int kOpeningPictureCount = 7;
 
 // The attract loop: the title screen ticks every kTitleTickInterval and
 // counts kTitleCountedTicks ticks; the tick after them starts the opening

@@ -109,6 +109,7 @@ const BoardSolver& BoardSolver::For(int boardSize, int colours)
     // All nine solvers are built together on first use; the work is small.
     static const std::vector<BoardSolver> solvers = [] {
         std::vector<BoardSolver> all;
+        all.reserve(kStageModes.size());
         for (const StageMode& mode : kStageModes)
             all.emplace_back(mode.size, mode.colours);
         return all;

@@ -15,7 +15,7 @@ QIcon ProgramIcon();
 QPixmap ProgramPicture();
 // What screen readers call that picture.
 QString ProgramPictureName();
-// Resource path of opening picture 0 to 6.
+// Resource path of opening picture 0 to kOpeningPictureCount - 1.
 QString OpeningPicturePath(int index);
 
 // The pictures come at two sizes, "name.ext" and twice as large as

@@ -15,11 +15,11 @@ namespace zentile {
 
 namespace {
 
-// Cells in a state without a colour (only a hand-edited data file makes one)
-// show a dark grey that no state uses.
-const QColor kStrayStateColour(modFunction::RedOf(modFunction::kStrayStateGrey),
-                               modFunction::GreenOf(modFunction::kStrayStateGrey),
-                               modFunction::BlueOf(modFunction::kStrayStateGrey));
+// A colour value of the game state that is not a system colour.
+QColor ColourOf(uint32_t value)
+{
+    return QColor(modFunction::RedOf(value), modFunction::GreenOf(value), modFunction::BlueOf(value));
+}
 
 // The colour each key shows, as the game names it.
 const std::optional<uint32_t> kKeyColours[] = {modFunction::kButtonFace, modFunction::kRed, modFunction::kGreen,
@@ -44,7 +44,7 @@ CellField::CellField(QWidget* parent, CellLook look)
     cell0->setObjectName("cmdButton0");
     cell0->setStyle(cellStyle_);
     cell0->setGeometry(0, 0, kCellSize, kCellSize);
-    cell0->setPalette(QPalette(QColor(255, 0, 0)));   // replaced by the first paint
+    cell0->setPalette(QPalette(ColourOf(modFunction::kRed)));   // replaced by the first paint
     cell0->hide();
     WireButton(cell0, 0);
     buttons_[0] = cell0;
@@ -216,8 +216,14 @@ void CellField::ApplyColour(int16_t index, int key)
 void CellField::RebuildPalettes()
 {
     const QPalette system = QApplication::palette();
+    // Cells in a state without a colour (only a hand-edited data file makes
+    // one) show a dark grey that no state uses.
     const QColor colours[kColourKeys] = {
-        system.color(QPalette::Button), QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), kStrayStateColour,
+        system.color(QPalette::Button),
+        ColourOf(modFunction::kRed),
+        ColourOf(modFunction::kGreen),
+        ColourOf(modFunction::kBlue),
+        ColourOf(modFunction::kStrayStateGrey),
     };
     for (int key = 0; key < kColourKeys; ++key) {
         QPalette palette = system;

@@ -14,8 +14,8 @@ namespace {
 
 struct OwnOption {
     QStringList names;
-    const char* english;
-    const char* japanese;
+    const char* english = "";
+    const char* japanese = "";
 };
 
 const OwnOption kSymbols{{"symbols"}, "show a shape on every cell as well as its colour",
@@ -149,8 +149,9 @@ int AnswerOnTerminal(const CommandLine& commandLine)
 {
     const QByteArray out = commandLine.standardOutput.toLocal8Bit();
     const QByteArray err = commandLine.standardError.toLocal8Bit();
-    std::fwrite(err.constData(), 1, static_cast<size_t>(err.size()), stderr);
-    std::fflush(stderr);
+    // A failure to write standard error has nowhere to be reported.
+    static_cast<void>(std::fwrite(err.constData(), 1, static_cast<size_t>(err.size()), stderr));
+    static_cast<void>(std::fflush(stderr));
     errno = 0;
     const bool written = std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout)
                              == static_cast<size_t>(out.size())

@@ -14,6 +14,7 @@
 #include "AccessibilityRecorder.h"
 #include "DataFileFixture.h"
 #include "GameInvariants.h"
+#include "GameWindowFixture.h"
 #include "ModalAnswerer.h"
 #include "WindowDriver.h"
 #include "modPublic.h"
@@ -113,7 +114,7 @@ double Contrast(const QColor& a, const QColor& b)
 
 } // namespace
 
-class tst_access : public QObject {
+class tst_access : public QObject, protected GameWindowFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -135,26 +136,18 @@ private slots:
     void cellsAnnounceTheirColour();
     void statusPanelsAreReadWithTheirText();
     void emblemsHaveNames();
-
-private:
-    std::unique_ptr<frmMain> w;
-    std::unique_ptr<ModalAnswerer> answerer;
 };
 
 void tst_access::init()
 {
-    UseShippedDataFile();
-    answerer = std::make_unique<ModalAnswerer>();
-    w = OpenMainWindow();
+    OpenGameWindow();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
 }
 
 void tst_access::cleanup()
 {
-    w.reset();
-    answerer.reset();
-    FlushDeletions();
+    CloseGameWindow();
 }
 
 void tst_access::arrowKeysMoveOnTheGrid_data()

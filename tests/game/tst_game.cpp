@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "DataFileFixture.h"
+#include "GameWindowFixture.h"
 #include "ModalAnswerer.h"
 #include "WindowDriver.h"
 #include "flow/Clear.h"
@@ -59,7 +60,7 @@ void ExpectTitleStill(const frmMain& w)
 
 } // namespace
 
-class tst_game : public QObject {
+class tst_game : public QObject, protected GameWindowFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -80,24 +81,16 @@ private slots:
     void brokenDataFileReturnsToTitle_data();
     void brokenDataFileReturnsToTitle();
     void cellIndexOutOfRangeIsRefused();
-
-private:
-    std::unique_ptr<frmMain> w;
-    std::unique_ptr<ModalAnswerer> answerer;
 };
 
 void tst_game::init()
 {
-    UseShippedDataFile();
-    answerer = std::make_unique<ModalAnswerer>();
-    w = OpenMainWindow();
+    OpenGameWindow();
 }
 
 void tst_game::cleanup()
 {
-    w.reset();
-    answerer.reset();
-    FlushDeletions();
+    CloseGameWindow();
 }
 
 void tst_game::startsOnTheStillTitleWithTheMenuTree()

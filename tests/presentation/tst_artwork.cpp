@@ -113,7 +113,6 @@ void tst_artwork::programIcon_data()
 void tst_artwork::programIcon()
 {
     QFETCH(QString, path);
-    ProgramPicture();   // makes the built-in pictures available
     const QImage icon(path);
     QVERIFY2(!icon.isNull(), qPrintable(path));
     QCOMPARE(icon.size(), QSize(48, 48));
@@ -349,7 +348,6 @@ void tst_artwork::doubleSizePicturesShowTheSame()
 {
     QFETCH(QString, name);
     QFETCH(QString, extension);
-    ProgramPicture();   // makes the built-in pictures available
     const QImage single(":/art/" + name + extension);
     const QImage doubled(":/art/" + name + "@2x" + extension);
     QVERIFY(!single.isNull());

@@ -11,6 +11,7 @@
 
 #include "DataFileFixture.h"
 #include "GameInvariants.h"
+#include "GameWindowFixture.h"
 #include "ModalAnswerer.h"
 #include "Passwords.h"
 #include "WindowDriver.h"
@@ -66,7 +67,7 @@ void OneClickFromClear(int& centre)
 
 } // namespace
 
-class tst_progression : public QObject {
+class tst_progression : public QObject, protected GameWindowFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -83,24 +84,16 @@ private slots:
     void masterCodeLeavesARunningGameAlone();
     void stagePasswordEndsTheRunningGameFirst_data();
     void stagePasswordEndsTheRunningGameFirst();
-
-private:
-    std::unique_ptr<frmMain> w;
-    std::unique_ptr<ModalAnswerer> answerer;
 };
 
 void tst_progression::init()
 {
-    UseShippedDataFile();
-    answerer = std::make_unique<ModalAnswerer>();
-    w = OpenMainWindow();
+    OpenGameWindow();
 }
 
 void tst_progression::cleanup()
 {
-    w.reset();
-    answerer.reset();
-    FlushDeletions();
+    CloseGameWindow();
 }
 
 void tst_progression::passwordTableHasItsForm()

@@ -8,7 +8,8 @@
 // screenshots/ beside this test program.
 //
 // The program is the one in the build folder, or the one ZENTILE_PROGRAM
-// names (the install test runs an installed copy through its link in bin/).
+// names (the install test runs an installed copy through its link in the
+// command folder, games/ unless configured otherwise).
 // It starts in an empty folder of its own, so nothing depends on the working
 // folder, and S321 is compared with the Zentile.dat beside the real executable.
 

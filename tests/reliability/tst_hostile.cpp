@@ -9,13 +9,12 @@
 #include <QRandomGenerator>
 
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "DataFileFixture.h"
 #include "GameInvariants.h"
+#include "GameWindowFixture.h"
 #include "ModalAnswerer.h"
-#include "Unprivileged.h"
+#include "UnreadableFiles.h"
 #include "WindowDriver.h"
 #include "modPublic.h"
 #include "Passwords.h"
@@ -33,11 +32,7 @@ namespace {
 enum class Layout {
     Bytes,           // a regular file with the row's bytes
     Missing,         // no file
-    Directory,       // a directory named Zentile.dat
-    NoPermission,    // the row's bytes without read permission
-    ReadError,       // a link to /proc/self/mem, whose first page fails to read
     NamedPipe,       // a FIFO with no writer
-    EndlessDevice,   // a link to /dev/zero
     Huge,            // 50 MB: the row's bytes follow 50 MB of other stages
     HugeNumber,      // the row's bytes, then a 50 MB run of digits
 };
@@ -83,28 +78,14 @@ void WriteHugeNumber(const QByteArray& head)
 void LayDataFile(Layout layout, const QByteArray& bytes)
 {
     RemoveDataFile();
-    const QByteArray path = QFile::encodeName(DataFileOnDisk());
     switch (layout) {
     case Layout::Bytes:
         WriteDataFile(bytes);
         break;
     case Layout::Missing:
         break;
-    case Layout::Directory:
-        QVERIFY(QDir().mkpath(DataFileOnDisk()));
-        break;
-    case Layout::NoPermission:
-        WriteDataFile(bytes);
-        QVERIFY(QFile::setPermissions(DataFileOnDisk(), QFileDevice::Permissions()));
-        break;
-    case Layout::ReadError:
-        QVERIFY(::symlink("/proc/self/mem", path.constData()) == 0);
-        break;
     case Layout::NamedPipe:
-        QVERIFY(::mkfifo(path.constData(), 0600) == 0);
-        break;
-    case Layout::EndlessDevice:
-        QVERIFY(::symlink("/dev/zero", path.constData()) == 0);
+        LayUnreadableFile(Unreadable::NamedPipe, DataFileOnDisk());
         break;
     case Layout::Huge:
         WriteHugeOtherStages(bytes);
@@ -134,7 +115,7 @@ QString ShippedS321()
 
 } // namespace
 
-class tst_hostile : public QObject {
+class tst_hostile : public QObject, protected GameWindowFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -148,23 +129,16 @@ private slots:
 
 private:
     void ExpectNextGameStartsCleanly();
-
-    std::unique_ptr<frmMain> w;
-    std::unique_ptr<ModalAnswerer> answerer;
 };
 
 void tst_hostile::init()
 {
-    UseShippedDataFile();
-    answerer = std::make_unique<ModalAnswerer>();
-    w = OpenMainWindow();
+    OpenGameWindow();
 }
 
 void tst_hostile::cleanup()
 {
-    w.reset();
-    answerer.reset();
-    FlushDeletions();
+    CloseGameWindow();
     RemoveDataFile();
 }
 
@@ -196,19 +170,15 @@ void tst_hostile::hostileDataFile_data()
     const QByteArray s321 = "S321\r\n1#0#0\r\n0#1#0\r\n0#0#1\r\n";
     const QString s321Board = "1 0 0 / 0 1 0 / 0 0 1";
     const QString zeros = "0 0 0 / 0 0 0 / 0 0 0";
-    const QStringList unreadable{"Zentile.dat", "S321", "読み込めません"};
 
-    // The file itself.
+    // The file itself: the stage reader's own test covers every kind of file
+    // it refuses; here one of each message the game shows. The named pipe,
+    // because a reader that waited on it would hang the game.
     QTest::newRow("missing file") << int(Layout::Missing) << QByteArray() << 3 << 2 << QString()
                                   << QStringList{"Zentile.dat", "S321", "見つかりません"};
-    QTest::newRow("directory named Zentile.dat")
-        << int(Layout::Directory) << QByteArray() << 3 << 2 << QString() << unreadable;
-    QTest::newRow("no read permission") << int(Layout::NoPermission) << s321 << 3 << 2 << QString() << unreadable;
-    QTest::newRow("read error") << int(Layout::ReadError) << QByteArray() << 3 << 2 << QString() << unreadable;
     QTest::newRow("named pipe without a writer")
-        << int(Layout::NamedPipe) << QByteArray() << 3 << 2 << QString() << unreadable;
-    QTest::newRow("link to an endless device")
-        << int(Layout::EndlessDevice) << QByteArray() << 3 << 2 << QString() << unreadable;
+        << int(Layout::NamedPipe) << QByteArray() << 3 << 2 << QString()
+        << QStringList{"Zentile.dat", "S321", "読み込めません"};
 
     // Contents that hold no stage: the board keeps its clean all-zero states.
     QTest::newRow("empty file") << int(Layout::Bytes) << QByteArray() << 3 << 2 << zeros << QStringList();
@@ -262,11 +232,6 @@ void tst_hostile::hostileDataFile()
     QFETCH(int, colours);
     QFETCH(QString, board);
     QFETCH(QStringList, mentions);
-    if (Layout(layout) == Layout::NoPermission && RunningAsRoot()) {
-        const QString failure = RerunAsUnprivileged("hostileDataFile", QTest::currentDataTag());
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        return;
-    }
     LayDataFile(Layout(layout), file);
     if (QTest::currentTestFailed())
         return;

@@ -9,11 +9,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "DataFileFixture.h"
 #include "Unprivileged.h"
+#include "UnreadableFiles.h"
 #include "flow/DataFile.h"
 #include "modPublic.h"
 #include "stages/OutsideText.h"
@@ -283,29 +283,35 @@ void tst_stages::loadStageReportsFileProblems()
 void tst_stages::readStageFile_data()
 {
     using FileKind = FileReadError::Kind;
-    QTest::addColumn<QString>("layout");
+    using test::Unreadable;
+    QTest::addColumn<QString>("layout");    // a readable file, or "unreadable"
+    QTest::addColumn<int>("unreadable");    // then the test::Unreadable kind
     QTest::addColumn<int>("kind");          // the FileReadError kind, kNone when the text is read
     QTest::addColumn<int>("errorNumber");   // errno for a failed open or read, else 0
 
-    QTest::newRow("binary bytes") << "bytes" << kNone << 0;
-    QTest::newRow("empty file") << "empty" << kNone << 0;
-    QTest::newRow("link to a file") << "link" << kNone << 0;
-    QTest::newRow("missing") << "missing" << int(FileKind::Missing) << ENOENT;
-    QTest::newRow("dangling link") << "dangling" << int(FileKind::Missing) << ENOENT;
-    QTest::newRow("below a file") << "below a file" << int(FileKind::Missing) << ENOTDIR;
-    QTest::newRow("folder") << "folder" << int(FileKind::Folder) << 0;
-    QTest::newRow("endless device") << "/dev/zero" << int(FileKind::NotRegular) << 0;
-    QTest::newRow("named pipe without a writer") << "fifo" << int(FileKind::NotRegular) << 0;
-    QTest::newRow("read error") << "/proc/self/mem" << int(FileKind::ReadFailed) << EIO;
-    QTest::newRow("no read permission") << "no permission" << int(FileKind::OpenFailed) << EACCES;
+    QTest::newRow("binary bytes") << "bytes" << kNone << kNone << 0;
+    QTest::newRow("empty file") << "empty" << kNone << kNone << 0;
+    QTest::newRow("link to a file") << "link" << kNone << kNone << 0;
+    QTest::newRow("below a file") << "below a file" << kNone << int(FileKind::Missing) << ENOTDIR;
+    const QString unreadable = "unreadable";
+    QTest::newRow("missing") << unreadable << int(Unreadable::Missing) << int(FileKind::Missing) << ENOENT;
+    QTest::newRow("dangling link") << unreadable << int(Unreadable::DanglingLink) << int(FileKind::Missing) << ENOENT;
+    QTest::newRow("folder") << unreadable << int(Unreadable::Folder) << int(FileKind::Folder) << 0;
+    QTest::newRow("endless device") << unreadable << int(Unreadable::EndlessDevice) << int(FileKind::NotRegular) << 0;
+    QTest::newRow("named pipe without a writer")
+        << unreadable << int(Unreadable::NamedPipe) << int(FileKind::NotRegular) << 0;
+    QTest::newRow("read error") << unreadable << int(Unreadable::ReadError) << int(FileKind::ReadFailed) << EIO;
+    QTest::newRow("no read permission")
+        << unreadable << int(Unreadable::NoPermission) << int(FileKind::OpenFailed) << EACCES;
 }
 
 void tst_stages::readStageFile()
 {
     QFETCH(QString, layout);
+    QFETCH(int, unreadable);
     QFETCH(int, kind);
     QFETCH(int, errorNumber);
-    if (layout == "no permission" && test::RunningAsRoot()) {
+    if (unreadable == int(test::Unreadable::NoPermission) && test::RunningAsRoot()) {
         const QString failure = test::RerunAsUnprivileged("readStageFile", QTest::currentDataTag());
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         return;
@@ -325,19 +331,17 @@ void tst_stages::readStageFile()
         QCOMPARE(out.write(content), content.size());
     };
     QByteArray expected;
-    if (layout == "bytes" || layout == "no permission") {
+    if (layout == "unreadable") {
+        test::LayUnreadableFile(test::Unreadable(unreadable), path, bytes);
+    } else if (layout == "bytes") {
         expected = bytes;
         write(path, bytes);
-        if (layout == "no permission")
-            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
     } else if (layout == "empty") {
         write(path, {});
     } else if (layout == "link") {
         expected = bytes;
         write(dir.filePath("stages.dat"), bytes);
         QCOMPARE(::symlink("stages.dat", file.constData()), 0);
-    } else if (layout == "dangling") {
-        QCOMPARE(::symlink("nowhere.dat", file.constData()), 0);
     } else if (layout == "below a file") {
         write(path, bytes);
         const QByteArray below = file + "/Zentile.dat";
@@ -346,12 +350,6 @@ void tst_stages::readStageFile()
         QCOMPARE(int(read.error->kind), kind);
         QCOMPARE(read.error->errorNumber, errorNumber);
         return;
-    } else if (layout == "folder") {
-        QVERIFY(QDir().mkpath(path));
-    } else if (layout == "fifo") {
-        QCOMPARE(::mkfifo(file.constData(), 0600), 0);
-    } else if (layout.startsWith('/')) {
-        QCOMPARE(::symlink(QFile::encodeName(layout).constData(), file.constData()), 0);
     }
     if (QTest::currentTestFailed())
         return;

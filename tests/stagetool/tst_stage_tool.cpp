@@ -6,8 +6,6 @@
 #include <cstring>
 #include <sstream>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "DataFileFixture.h"
 #include "GameMoves.h"
@@ -16,6 +14,7 @@
 #include "StageGenerator.h"
 #include "ToolCommands.h"
 #include "Unprivileged.h"
+#include "UnreadableFiles.h"
 #include "solver/BoardSolver.h"
 
 using namespace zentile::stagetool;
@@ -423,59 +422,50 @@ void tst_stage_tool::checkReportsUnreadableFiles()
 
 void tst_stage_tool::toolRefusesWhatItCannotRead_data()
 {
-    QTest::addColumn<QString>("layout");
+    using zentile::test::Unreadable;
+    QTest::addColumn<int>("layout");            // a zentile::test::Unreadable kind
     QTest::addColumn<QStringList>("command");   // the path follows
     QTest::addColumn<QString>("reason");        // what follows "PATH: "
 
+    // The stage reader's own test covers every kind of file; here one of each
+    // message the tool prints.
     const QStringList check{"check"};
     const QString cannotRead = "cannot read the file: ";
-    QTest::newRow("missing") << "missing" << check << "no such file";
-    QTest::newRow("folder") << "folder" << check << cannotRead + "it is a folder";
-    QTest::newRow("endless device") << "/dev/zero" << check << cannotRead + "not a regular file";
-    QTest::newRow("named pipe without a writer") << "fifo" << check << cannotRead + "not a regular file";
-    QTest::newRow("solve on a named pipe") << "fifo" << QStringList{"solve", "S321"}
-                                           << cannotRead + "not a regular file";
-    QTest::newRow("read error") << "/proc/self/mem" << check << cannotRead + std::strerror(EIO);
-    QTest::newRow("no read permission") << "no permission" << check << cannotRead + std::strerror(EACCES);
-    QTest::newRow("larger than memory") << "sparse" << check << cannotRead + "too large to hold in memory";
+    QTest::newRow("missing") << int(Unreadable::Missing) << check << "no such file";
+    QTest::newRow("folder") << int(Unreadable::Folder) << check << cannotRead + "it is a folder";
+    QTest::newRow("named pipe without a writer")
+        << int(Unreadable::NamedPipe) << check << cannotRead + "not a regular file";
+    QTest::newRow("solve on a named pipe")
+        << int(Unreadable::NamedPipe) << QStringList{"solve", "S321"} << cannotRead + "not a regular file";
+    QTest::newRow("read error") << int(Unreadable::ReadError) << check << cannotRead + std::strerror(EIO);
+    QTest::newRow("no read permission")
+        << int(Unreadable::NoPermission) << check << cannotRead + std::strerror(EACCES);
+    QTest::newRow("larger than memory")
+        << int(Unreadable::LargerThanMemory) << check << cannotRead + "too large to hold in memory";
 }
 
 // Each is one line on standard error and exit status 1, never a hang or a crash.
 void tst_stage_tool::toolRefusesWhatItCannotRead()
 {
-    QFETCH(QString, layout);
+    using zentile::test::Unreadable;
+    QFETCH(int, layout);
     QFETCH(QStringList, command);
     QFETCH(QString, reason);
-    if (layout == "no permission" && zentile::test::RunningAsRoot()) {
+    if (layout == int(Unreadable::NoPermission) && zentile::test::RunningAsRoot()) {
         const QString failure = zentile::test::RerunAsUnprivileged("toolRefusesWhatItCannotRead",
                                                                    QTest::currentDataTag(),
                                                                    {{"ZENTILE_STAGES_TOOL", ToolProgram()}});
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         return;
     }
-    if (layout == "sparse" && kSanitized)
+    if (layout == int(Unreadable::LargerThanMemory) && kSanitized)
         QSKIP("runs in the normal build: under AddressSanitizer a failed operator new stops the program");
 
     QTemporaryDir dir;
     const QString path = dir.filePath("Zentile.dat");
-    const QByteArray file = QFile::encodeName(path);
-    if (layout == "folder") {
-        QVERIFY(QDir().mkpath(path));
-    } else if (layout == "fifo") {
-        QCOMPARE(::mkfifo(file.constData(), 0600), 0);
-    } else if (layout.startsWith('/')) {
-        QCOMPARE(::symlink(QFile::encodeName(layout).constData(), file.constData()), 0);
-    } else if (layout == "no permission" || layout == "sparse") {
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        QCOMPARE(out.write(ShippedFile()), ShippedFile().size());
-        // A hole of 16 GB: no disk space, but more than the tool may map.
-        if (layout == "sparse")
-            QVERIFY(out.resize(qint64(16) << 30));
-        out.close();
-        if (layout == "no permission")
-            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
-    }
+    zentile::test::LayUnreadableFile(Unreadable(layout), path, ShippedFile());
+    if (QTest::currentTestFailed())
+        return;
 
     const auto run = RunToolBriefly(command + QStringList{path});
     QVERIFY2(run, "the tool did not finish within 20 seconds");

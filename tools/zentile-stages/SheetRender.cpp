@@ -62,7 +62,7 @@ std::optional<SheetFormat> SheetFormatOf(const QString& path)
     return std::nullopt;
 }
 
-bool SheetFontInstalled() { return artgen::CheckTextFont(); }
+bool SheetFontInstalled() { return zentile::font::CheckTextFont(); }
 
 bool WriteSheet(const SheetContent& content, const QString& path, QString& error)
 {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "StageModes.h"
+#include "ModeNames.h"
 #include "solver/BoardSolver.h"
 
 namespace zentile::stagetool {

@@ -97,6 +97,7 @@ ClickSpread MeasureSpread(const StageMode& mode, const BoardMaker& maker, Seeded
 {
     const auto& solver = solver::BoardSolver::For(mode.size, mode.colours);
     std::vector<int> clicks;
+    clicks.reserve(kPercentileSamples);
     for (int i = 0; i < kPercentileSamples; ++i)
         clicks.push_back(solver.Solve(maker.RandomBoard(random))->clicks);
     std::sort(clicks.begin(), clicks.end());
@@ -114,6 +115,7 @@ std::vector<int> DifficultyCurve(const StageMode& mode, const ClickSpread& sprea
         first = std::min(first, 3);
     const int last = std::min(std::max(spread.percentile95, spread.percentile90 + 1), spread.maximum);
     std::vector<int> curve;
+    curve.reserve(kStagesPerMode);
     for (int i = 0; i < kStagesPerMode; ++i)
         curve.push_back(first + ((last - first) * i + 4) / 8);
     return curve;

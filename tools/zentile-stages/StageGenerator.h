@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "StageModes.h"
+#include "ModeNames.h"
 
 namespace zentile::stagetool {
 

@@ -135,7 +135,7 @@ SheetBoard PlaceBoard(const std::vector<StageCheck>& stages, size_t index, const
 // Text from now on: IPA P Gothic at pixelSize, in colour.
 void UseText(QPainter& painter, int pixelSize, const QColor& colour, bool bold = false)
 {
-    painter.setFont(artgen::TextFont(pixelSize, bold));
+    painter.setFont(zentile::font::TextFont(pixelSize, bold));
     painter.setPen(colour);
 }
 

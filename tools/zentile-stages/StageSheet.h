@@ -45,7 +45,7 @@ struct SheetChart {
     StageMode mode{};
     int rowTop = 0;          // the top of the mode's row
     QRect plot;              // the area inside the axes; 0 clicks at the bottom
-    int stageX[9] = {};      // the x of each stage's point
+    int stageX[kStagesPerMode] = {}; // the x of each stage's point
     int topClicks = 1;       // the clicks at the top of the plot
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "StageModes.h"
+#include "ModeNames.h"
 
 namespace zentile::stagetool {
 

@@ -68,10 +68,6 @@ int UsageError(const std::string& message)
     return kExitUsage;
 }
 
-// render draws with Qt's painter, which needs a QGuiApplication. It always
-// runs on the offscreen platform without a desktop theme: it never needs a
-// display, and the button face of state 0 is then Qt's own, the same on every
-// machine, so a stage file always gives the same picture.
 // "stages run from S321 to S749", from the mode table.
 std::string StageRange()
 {
@@ -79,6 +75,10 @@ std::string StageRange()
         + StageRef{kStageModes.back(), kStagesPerMode}.Id();
 }
 
+// render draws with Qt's painter, which needs a QGuiApplication. It always
+// runs on the offscreen platform without a desktop theme: it never needs a
+// display, and the button face of state 0 is then Qt's own, the same on every
+// machine, so a stage file always gives the same picture.
 std::unique_ptr<QCoreApplication> MakeApplication(bool drawing, int& argc, char* argv[])
 {
     if (!drawing)
@@ -157,7 +157,7 @@ int main(int argc, char* argv[])
     const QStringList args = parser.positionalArguments();
     if (args.isEmpty())
         return UsageError("no command given");
-    const QString command = args.front();
+    const QString& command = args.front();
     const QStringList rest = args.mid(1);
     if (command != "render" && (parser.isSet(mode) || parser.isSet(stage) || parser.isSet(solutions)))
         return UsageError("--mode, --stage and --solutions belong to render");
@@ -194,10 +194,10 @@ int main(int argc, char* argv[])
         }
         if (rest.isEmpty() || rest.size() > 2)
             return UsageError("solve takes a STAGE and at most one FILE");
-        const auto stage = StageRef::Parse(rest[0].toStdString());
-        if (!stage)
+        const auto solveStage = StageRef::Parse(rest[0].toStdString());
+        if (!solveStage)
             return UsageError("'" + rest[0].toStdString() + "' is not a stage; " + StageRange());
-        return RunSolve(*stage, fileArgument(1), std::cout, std::cerr);
+        return RunSolve(*solveStage, fileArgument(1), std::cout, std::cerr);
     }
 
     if (command == "generate") {

@@ -3,7 +3,7 @@
 #include <QFontInfo>
 #include <QRawFont>
 
-namespace artgen {
+namespace zentile::font {
 
 namespace {
 const QString kFamily = QStringLiteral("IPAPGothic");
@@ -27,4 +27,4 @@ bool CheckTextFont()
     return QRawFont::fromFont(font).supportsCharacter(QChar(0x8272)); // 色
 }
 
-} // namespace artgen
+} // namespace zentile::font

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-namespace artgen {
+namespace zentile::font {
 
 // IPA P Gothic at the given pixel size. Fails (returns false from
 // CheckTextFont) when the font is not installed, because any other font might
@@ -10,4 +10,4 @@ namespace artgen {
 QFont TextFont(int pixelSize, bool bold = false);
 bool CheckTextFont();
 
-} // namespace artgen
+} // namespace zentile::font

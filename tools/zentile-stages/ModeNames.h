@@ -7,6 +7,9 @@
 
 namespace zentile::stagetool {
 
+// The stage library's mode table, under the tool's namespace, and the
+// modes' names as the tool prints them.
+
 using zentile::kStageModes;
 using zentile::kStagesPerMode;
 using zentile::ModeId;

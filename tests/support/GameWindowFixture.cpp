@@ -1,0 +1,22 @@
+#include "GameWindowFixture.h"
+
+#include "DataFileFixture.h"
+#include "WindowDriver.h"
+
+namespace zentile::test {
+
+void GameWindowFixture::OpenGameWindow()
+{
+    UseShippedDataFile();
+    answerer = std::make_unique<ModalAnswerer>();
+    w = OpenMainWindow();
+}
+
+void GameWindowFixture::CloseGameWindow()
+{
+    w.reset();
+    answerer.reset();
+    FlushDeletions();
+}
+
+} // namespace zentile::test
