@@ -4,13 +4,14 @@
 
 #include "modPublic.h"
 #include "stages/StageFile.h"
+#include "stages/StageFileLocation.h"
 
 namespace zentile {
 
 std::filesystem::path DataFilePath()
 {
     const std::filesystem::path dir = QCoreApplication::applicationDirPath().toStdU16String();
-    return dir / kDataFileName;
+    return StageFileLocation(dir);
 }
 
 std::optional<StageReadError> LoadStage(const std::string& stageId)

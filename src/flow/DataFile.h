@@ -8,7 +8,8 @@
 
 namespace zentile {
 
-// The stage data file: "Zentile.dat" in the program's own directory.
+// The stage data file: "Zentile.dat" in the program's own directory, or the
+// player's own file for an installed game (see StageFileLocation).
 std::filesystem::path DataFilePath();
 
 // Reads the start states of stageId from the data file into Cells 0, 1, ...
