@@ -16,6 +16,8 @@ packages=(
     dpkg-dev file lintian appstream desktop-file-utils man-db
     passwd util-linux   # useradd and setpriv: tests that run as an ordinary user under root
     clang libclang-rt-14-dev
+    reuse                       # the licence check of the test command
+    weston qt6-wayland          # the game as a native Wayland client
     "$@"
 )
 
