@@ -20,7 +20,8 @@ Nine modes of nine stages each, passwords to come back to a stage, and more
 colours to unlock. The game is in Japanese. The package also holds
 zentile-stages, the stage authors' tool: check, solve and generate stage
 files, and render them as a sheet of boards (PNG or SVG).")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The package installs under /usr, CPack's default for Debian packages (set for
+# all generators it would also move the source tarball's files under usr/).
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -208,10 +208,20 @@ step "the staged game starts from here and plays a stage of the installed Zentil
 data=$stage/$PROGRAM_DIR/Zentile.dat
 awk 'BEGIN { RS = "\r\n"; ORS = "\r\n" } skip > 0 { skip--; next }
      { print } $0 == "S321" { print "0#1#0"; print "1#0#1"; print "0#1#0"; skip = 3 }' "$data" > edited.dat
+cp "$data" packaged.dat
 cp edited.dat "$data"
 grep -q $'^0#1#0\r$' "$data" || fail "could not edit S321"
-ZENTILE_PROGRAM="$stage/$COMMAND_DIR/zentile" QT_QPA_PLATFORM=xcb \
-    dbus-run-session -- xvfb-run --auto-servernum "--server-args=-screen 0 1024x768x24" "$realwindow" \
-    || fail "the staged game in a real window"
+play_staged_game() {
+    ZENTILE_PROGRAM="$stage/$COMMAND_DIR/zentile" QT_QPA_PLATFORM=xcb \
+        dbus-run-session -- xvfb-run --auto-servernum "--server-args=-screen 0 1024x768x24" "$realwindow"
+}
+play_staged_game || fail "the staged game in a real window"
+
+step "the staged game plays the player's own copy over the packaged file"
+# The packaged file as shipped, the edited board in the player's copy.
+cp packaged.dat "$data"
+mkdir -p "$XDG_DATA_HOME/zentile"
+cp edited.dat "$XDG_DATA_HOME/zentile/Zentile.dat"
+play_staged_game || fail "the staged game with the player's own stage file"
 
 echo "installed tree, package and staged game: all checks passed"
