@@ -29,8 +29,17 @@ elseif(ZENTILE_HARDENING)
     target_compile_options(zentile_hardening INTERFACE
         # _FORTIFY_SOURCE only works with optimisation; a Debug build has none.
         $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>
-        -fstack-protector-strong -fstack-clash-protection -fcf-protection
-        -Wformat -Werror=format-security)
+        -fstack-protector-strong -Wformat -Werror=format-security)
+    # As dpkg-buildflags does, only where the processor has them
+    # (-fcf-protection is for x86).
+    include(CheckCXXCompilerFlag)
+    foreach(flag -fstack-clash-protection -fcf-protection)
+        string(MAKE_C_IDENTIFIER "ZENTILE_HAS${flag}" has_flag)
+        check_cxx_compiler_flag(${flag} ${has_flag})
+        if(${has_flag})
+            target_compile_options(zentile_hardening INTERFACE ${flag})
+        endif()
+    endforeach()
     target_link_options(zentile_hardening INTERFACE -Wl,-z,relro -Wl,-z,now)
     set(ZENTILE_HARDENING_APPLIED ON)
 endif()

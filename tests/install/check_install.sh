@@ -158,8 +158,9 @@ if [ "$HARDENING" = ON ]; then
         compiles=$(cmake --build "$build" --target help > /dev/null && ninja -C "$build" -t commands Zentile zentile-stages \
             | grep -E '(^|/)(c\+\+|g\+\+|clang\+\+)(-[0-9]+)? .* -c ')
         [ -n "$compiles" ] || fail "no compile commands found for the programs"
-        for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection -fcf-protection \
-                    -Werror=format-security; do
+        flags=(-D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection -Werror=format-security)
+        case $(uname -m) in x86_64 | i?86) flags+=(-fcf-protection) ;; esac   # x86 only, as in Debian
+        for flag in "${flags[@]}"; do
             if grep -vF -- " $flag " <<< "$compiles" | grep -o -- '-o [^ ]*'; then
                 fail "the objects above were compiled without $flag"
             fi
