@@ -132,9 +132,11 @@ grep -qF "$work/home/.local/share/zentile/Zentile.dat" check.err || { cat check.
 
 if [ "$HARDENING" = ON ]; then
     step "the installed programs are hardened"
-    # The libc functions that have a fortified twin (__NAME_chk) in this libc.
-    checked=$(readelf --dyn-syms -W "$(ldconfig -p | awk '/libc\.so\.6 .*x86-64/ { print $NF; exit }')" \
-        | grep -oE '__[a-z0-9_]+_chk' | sed 's/^__//; s/_chk$//' | LC_ALL=C sort -u)
+    # The libc functions that have a fortified twin (__NAME_chk) in the libc
+    # the programs load.
+    libc=$(ldd "$stage/$PROGRAM_DIR/zentile" | awk '$1 == "libc.so.6" { print $3 }')
+    [ -f "$libc" ] || fail "no libc found for the programs"
+    checked=$(readelf --dyn-syms -W "$libc" | grep -oE '__[a-z0-9_]+_chk' | sed 's/^__//; s/_chk$//' | LC_ALL=C sort -u)
     for program in zentile zentile-stages; do
         binary=$stage/$PROGRAM_DIR/$program
         header=$(readelf -hW "$binary")
