@@ -1,4 +1,5 @@
 # SPDX-FileCopyrightText: 2026 The Zentile developers
+#
 # SPDX-License-Identifier: MIT
 
 # The install folders, set before the libraries are defined: the stage library

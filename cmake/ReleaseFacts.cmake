@@ -1,4 +1,5 @@
 # SPDX-FileCopyrightText: 2026 The Zentile developers
+#
 # SPDX-License-Identifier: MIT
 
 # The release date of the top-level CMakeLists.txt (YYYY-MM-DD) in the forms

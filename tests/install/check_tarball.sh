@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zentile developers
+#
 # SPDX-License-Identifier: MIT
 #
 # The release tarball: makes it with CPack's source packager, checks that it

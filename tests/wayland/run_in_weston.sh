@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zentile developers
+#
 # SPDX-License-Identifier: MIT
 #
 # The game on Wayland: starts Weston's headless backend on a socket of its own

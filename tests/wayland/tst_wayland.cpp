@@ -1,4 +1,5 @@
 // SPDX-FileCopyrightText: 2026 The Zentile developers
+//
 // SPDX-License-Identifier: MIT
 
 // The main window as a native Wayland window, inside a Weston that
