@@ -75,5 +75,5 @@ game_pid=
 if grep -v '^\[ *[0-9.]*\] ' "$runtime/game.err" | grep -v '^$'; then fail "the game printed the lines above"; fi
 
 echo "== keyboard play in a Wayland window"
-QT_QPA_PLATFORM=wayland "$test_program" || fail "tst_wayland"
+QT_QPA_PLATFORM=wayland timeout 120 "$test_program" || fail "tst_wayland (status $?; 124 is a hang)"
 echo "Wayland: all checks passed (screenshot: $screenshots/weston.png)"

@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "DataFileFixture.h"
 #include "WindowDriver.h"
 #include "modPublic.h"
@@ -85,5 +88,16 @@ void tst_wayland::cleanupTestCase()
     QVERIFY2(warnings.isEmpty(), qPrintable("Qt warned: " + warnings.join(" | ")));
 }
 
-QTEST_MAIN(tst_wayland)
+// The result is final once the checks have run; the program then ends at
+// once. Qt 6.4's Wayland plugin was seen to hang once in its teardown on a
+// loaded machine, which is not what this test is about.
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    tst_wayland test;
+    const int result = QTest::qExec(&test, argc, argv);
+    std::fflush(nullptr);
+    std::_Exit(result);
+}
+
 #include "tst_wayland.moc"
