@@ -5,24 +5,7 @@
 # and the stage file share a private program folder; the command folder holds
 # relative symbolic links to the programs. Qt's application folder is the
 # folder of the real executable, so a program started through its link still
-# finds the file.
-#
-# The commands go to games/ under the prefix, where the FHS and Debian put
-# games (/usr/games and /usr/local/games are on a Debian user's PATH); a
-# private install such as ~/.local takes -DZENTILE_INSTALL_COMMAND_DIR=bin.
-include(GNUInstallDirs)
-
-set(ZENTILE_INSTALL_COMMAND_DIR games
-    CACHE STRING "Folder, under the prefix, of the commands zentile and zentile-stages")
-set(ZENTILE_INSTALL_PROGRAM_DIR "${CMAKE_INSTALL_LIBDIR}/zentile"
-    CACHE STRING "Folder, under the prefix, of the programs and Zentile.dat")
-
-foreach(dir ZENTILE_INSTALL_COMMAND_DIR ZENTILE_INSTALL_PROGRAM_DIR)
-    if(IS_ABSOLUTE "${${dir}}")
-        message(FATAL_ERROR "${dir} must be relative to the prefix: ${${dir}}")
-    endif()
-endforeach()
-
+# finds the file. The folders come from cmake/InstallDirs.cmake.
 install(TARGETS Zentile zentile-stages RUNTIME DESTINATION ${ZENTILE_INSTALL_PROGRAM_DIR})
 install(FILES ${ZENTILE_DATA_FILE} DESTINATION ${ZENTILE_INSTALL_PROGRAM_DIR})
 
@@ -53,14 +36,16 @@ endforeach()
 install(FILES art/icons/hicolor/scalable/apps/zentile.svg
     DESTINATION ${icon_dir}/scalable/apps RENAME ${ZENTILE_APP_ID}.svg)
 
-# Manual pages, compressed as Debian ships them (man reads them either way).
+# Manual pages, made from their templates and compressed as Debian ships them
+# (man reads them either way).
 set(man_pages)
 foreach(page zentile.6 zentile-stages.6)
-    set(compressed "${PROJECT_BINARY_DIR}/install/man/${page}.gz")
+    set(page_file "${PROJECT_BINARY_DIR}/install/man/${page}")
+    configure_file(docs/man/${page}.in "${page_file}" @ONLY)
+    set(compressed "${page_file}.gz")
     add_custom_command(OUTPUT "${compressed}"
-        COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_BINARY_DIR}/install/man"
-        COMMAND gzip -9 -n -c "${PROJECT_SOURCE_DIR}/docs/man/${page}" > "${compressed}"
-        DEPENDS "${PROJECT_SOURCE_DIR}/docs/man/${page}"
+        COMMAND gzip -9 -n -c "${page_file}" > "${compressed}"
+        DEPENDS "${page_file}"
         COMMENT "Compressing the manual page ${page}")
     list(APPEND man_pages "${compressed}")
 endforeach()
@@ -70,8 +55,10 @@ install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # The copyright notice and the change log, where Debian looks for them.
 set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/zentile)
 configure_file(packaging/changelog.in "${PROJECT_BINARY_DIR}/install/changelog" @ONLY)
+configure_file(packaging/copyright.in "${PROJECT_BINARY_DIR}/install/copyright" @ONLY)
 add_custom_command(OUTPUT "${PROJECT_BINARY_DIR}/install/changelog.gz"
     COMMAND gzip -9 -n -c "${PROJECT_BINARY_DIR}/install/changelog" > "${PROJECT_BINARY_DIR}/install/changelog.gz"
     DEPENDS "${PROJECT_BINARY_DIR}/install/changelog")
 add_custom_target(zentile_changelog ALL DEPENDS "${PROJECT_BINARY_DIR}/install/changelog.gz")
-install(FILES packaging/copyright "${PROJECT_BINARY_DIR}/install/changelog.gz" DESTINATION ${doc_dir})
+install(FILES "${PROJECT_BINARY_DIR}/install/copyright" "${PROJECT_BINARY_DIR}/install/changelog.gz"
+    DESTINATION ${doc_dir})

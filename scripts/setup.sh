@@ -19,6 +19,8 @@ packages=(
     emscripten nodejs python3 chromium chromium-driver python3-selenium python3-pil   # the web page and its test
     clang-format clang-tidy   # scripts/format.sh and scripts/lint.sh
     gcovr                     # scripts/coverage.sh
+    reuse                       # the licence check of the test command
+    weston qt6-wayland          # the game as a native Wayland client
     "$@"
 )
 

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Zentile with its tests and the web page and
-# runs every test: the C++ formatting check first, then the normal build's
-# tests and the static analysis, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer (the page's browser test only once; both builds
-# with warnings as errors), then fuzzes the stage reader for a minute.
-# The builds are the presets of CMakePresets.json: web (build-web), dev
-# (build-test), asan (build-asan) and fuzz (build-fuzz).
+# runs every test: the licence information (reuse lint) and the C++ formatting
+# first, then the normal build's tests and the static analysis, the same tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer (the page's browser
+# test and the release tarball only once; both builds with warnings as
+# errors), then fuzzes the stage reader for a minute. The builds are the
+# presets of CMakePresets.json: web (build-web), dev (build-test), asan
+# (build-asan) and fuzz (build-fuzz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
+# Every file carries its copyright and licence (REUSE).
+reuse lint
 bash scripts/format.sh --check
 
 bash scripts/web.sh --build-only

@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 
+#include "stages/StageFileLocation.h"
+
 namespace zentile {
 
 std::filesystem::path DataFilePath()
 {
     const std::filesystem::path dir = QCoreApplication::applicationDirPath().toStdU16String();
-    return dir / kDataFileName;
+    return StageFileLocation(dir);
 }
 
 DataFileRead ReadDataFileBesideProgram()

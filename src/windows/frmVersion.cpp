@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "AppInfo.h"
 #include "Art.h"
 #include "Fonts.h"
 #include "VersionLabel.h"
@@ -66,19 +67,19 @@ frmVersion::frmVersion()
     fraInfo->setObjectName("fraInfo");
     fraInfo->setGeometry(8, 8, 337, 105);
 
-    MakeBlue(CreateLabel(fraInfo, "Label9", "zentile@example.org", QRect(88, 80, 169, 17)));
+    MakeBlue(CreateLabel(fraInfo, "Label9", zentile::kContactEmail, QRect(88, 80, 169, 17)));
     CreateLabel(fraInfo, "Label5", "E-MAIL", QRect(8, 80, 41, 17));
     auto* image1 = new QLabel(fraInfo);
     image1->setObjectName("Image1");
     image1->setGeometry(272, 8, 48, 48);
     image1->setPixmap(ProgramPicture());
     image1->setAccessibleName(ProgramPictureName());
-    MakeBlue(CreateLabel(fraInfo, "Label8", "https://zentile.example.org/", QRect(88, 64, 233, 17)));
+    MakeBlue(CreateLabel(fraInfo, "Label8", zentile::kHomePage, QRect(88, 64, 233, 17)));
     CreateLabel(fraInfo, "Label6", "Web", QRect(8, 64, 25, 17));
     CreateLabel(fraInfo, "Label4", VersionLabel(), QRect(8, 24, 65, 17));
     auto* label3 = CreateLabel(fraInfo, "Label3", "Zentile", QRect(8, 8, 129, 17));
     label3->setFont(GothicFont(12, true));
-    CreateLabel(fraInfo, "Label2", "ZTeam", QRect(88, 48, 41, 17));
+    CreateLabel(fraInfo, "Label2", zentile::kContactName, QRect(88, 48, 41, 17));
     // 65 pixels instead of 41: "Program" is wider than 41 pixels in any
     // stand-in font; the value column starts at 88, so nothing moves.
     CreateLabel(fraInfo, "Label1", "Program", QRect(8, 48, 65, 17));

@@ -8,17 +8,25 @@
 #
 #   check_install.sh BUILD_DIR REALWINDOW_TEST
 #
-# The install folders and the desktop id come from the environment that CTest
-# sets: COMMAND_DIR, PROGRAM_DIR, DATA_DIR, MAN_DIR, APP_ID.
+# The player's own stage file is tried with the staged zentile-stages, and in
+# a hardened build the programs' hardening and every lintian tag are checked.
+#
+# The install folders, the desktop id and whether the build is hardened come
+# from the environment that CTest sets: COMMAND_DIR, PROGRAM_DIR, DATA_DIR,
+# MAN_DIR, APP_ID, HARDENING (ON or OFF).
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
 realwindow=$2
-: "${COMMAND_DIR:?}" "${PROGRAM_DIR:?}" "${DATA_DIR:?}" "${MAN_DIR:?}" "${APP_ID:?}"
+source=$(cd "$(dirname "$0")/../.." && pwd)
+: "${COMMAND_DIR:?}" "${PROGRAM_DIR:?}" "${DATA_DIR:?}" "${MAN_DIR:?}" "${APP_ID:?}" "${HARDENING:?}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"   # a folder that has nothing to do with the game
+# The player's stage folder is one of this test's own, empty unless a step
+# puts a file there: a file of the tester's never changes what runs.
+export XDG_DATA_HOME=$work/player
 
 fail() {
     echo "FAIL: $*" >&2
@@ -98,6 +106,85 @@ if "$stage/$COMMAND_DIR/zentile-stages" check > check.log 2> check.err; then fai
 grep -qF "$stage/$PROGRAM_DIR/Zentile.dat" check.err || { cat check.err; fail "the error names another file"; }
 mv "$work/Zentile.dat.kept" "$stage/$PROGRAM_DIR/Zentile.dat"
 
+step "the player's own stage file, when there is one, is what the installed programs read"
+player_file=$XDG_DATA_HOME/zentile/Zentile.dat
+mkdir -p "$(dirname "$player_file")"
+# A file of the player's with a broken S321: check fails and names that file.
+awk 'BEGIN { RS = "\r\n"; ORS = "\r\n" } { print } $0 == "S321" { getline; print "0#1"; }' \
+    "$stage/$PROGRAM_DIR/Zentile.dat" > "$player_file"
+if "$stage/$COMMAND_DIR/zentile-stages" check > check.log 2> check.err; then fail "check passed a broken player's file"; fi
+grep -qF "$player_file" check.err || { cat check.err; fail "the error does not name the player's file"; }
+# A link to a device or a dangling link is the player's file too: refused,
+# named, never passed over for the packaged file.
+for target in /dev/zero "$work/nowhere.dat"; do
+    rm -f "$player_file"
+    ln -s "$target" "$player_file"
+    if "$stage/$COMMAND_DIR/zentile-stages" check > check.log 2> check.err; then
+        fail "check read the packaged file past a player's link to $target"
+    fi
+    grep -qF "$player_file" check.err || { cat check.err; fail "the error does not name the player's link to $target"; }
+done
+# A sound copy is checked as the packaged one is; without it, the packaged file.
+rm -f "$player_file"
+cp "$stage/$PROGRAM_DIR/Zentile.dat" "$player_file"
+"$stage/$COMMAND_DIR/zentile-stages" check > check.log || { cat check.log; fail "check of the player's copy"; }
+rm -rf "$XDG_DATA_HOME/zentile"
+# HOME stands in when XDG_DATA_HOME is unset.
+mkdir -p "$work/home/.local/share/zentile"
+printf 'S321\r\n' > "$work/home/.local/share/zentile/Zentile.dat"
+if env -u XDG_DATA_HOME HOME="$work/home" "$stage/$COMMAND_DIR/zentile-stages" check > check.log 2> check.err; then
+    fail "check passed a player's file under HOME that lacks most stages"
+fi
+grep -qF "$work/home/.local/share/zentile/Zentile.dat" check.err || { cat check.err; fail "the error names another file"; }
+
+if [ "$HARDENING" = ON ]; then
+    step "the installed programs are hardened"
+    # The libc functions that have a fortified twin (__NAME_chk) in the libc
+    # the programs load.
+    libc=$(ldd "$stage/$PROGRAM_DIR/zentile" | awk '$1 == "libc.so.6" { print $3 }')
+    [ -f "$libc" ] || fail "no libc found for the programs"
+    checked=$(readelf --dyn-syms -W "$libc" | grep -oE '__[a-z0-9_]+_chk' | sed 's/^__//; s/_chk$//' | LC_ALL=C sort -u)
+    for program in zentile zentile-stages; do
+        binary=$stage/$PROGRAM_DIR/$program
+        header=$(readelf -hW "$binary")
+        dynamic=$(readelf -dW "$binary")
+        segments=$(readelf -lW "$binary")
+        imports=$(readelf --dyn-syms -W "$binary" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }' | LC_ALL=C sort -u)
+        grep -q 'Type: *DYN' <<< "$header" || fail "$program is not position-independent"
+        grep -q 'FLAGS_1.*PIE' <<< "$dynamic" || fail "$program is not marked PIE"
+        grep -q GNU_RELRO <<< "$segments" || fail "$program has no RELRO segment"
+        grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<< "$dynamic" || fail "$program does not bind now"
+        grep -qx __stack_chk_fail <<< "$imports" || fail "$program has no stack protection"
+        fortified=$(grep -E '^__[a-z0-9_]+_chk$' <<< "$imports" | grep -vx __stack_chk_fail | tr '\n' ' ' || true)
+        plain=$(LC_ALL=C comm -12 <(echo "$checked") <(echo "$imports") | tr '\n' ' ')
+        echo "$program: PIE, RELRO, BIND_NOW, stack protector; fortified calls: ${fortified:-none};" \
+             "plain calls with a fortified twin: ${plain:-none}"
+    done
+    # A call is fortified only where the compiler knows the buffer's size; the
+    # calls above copy into buffers sized at run time. So check too that every
+    # object of both programs was compiled with the flags.
+    if [ -f "$build/build.ninja" ]; then
+        compiles=$(cmake --build "$build" --target help > /dev/null && ninja -C "$build" -t commands Zentile zentile-stages \
+            | grep -E '(^|/)(c\+\+|g\+\+|clang\+\+)(-[0-9]+)? .* -c ')
+        [ -n "$compiles" ] || fail "no compile commands found for the programs"
+        flags=(-D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection -Werror=format-security)
+        case $(uname -m) in x86_64 | i?86) flags+=(-fcf-protection) ;; esac   # x86 only, as in Debian
+        for flag in "${flags[@]}"; do
+            if grep -vF -- " $flag " <<< "$compiles" | grep -o -- '-o [^ ]*'; then
+                fail "the objects above were compiled without $flag"
+            fi
+        done
+        if grep -vE -- ' -O[1-3s] ' <<< "$compiles" | grep -o -- '-o [^ ]*'; then
+            fail "the objects above were compiled without optimisation, so _FORTIFY_SOURCE does nothing"
+        fi
+        echo "all $(wc -l <<< "$compiles") objects of both programs compiled with _FORTIFY_SOURCE=2 and optimisation"
+    else
+        echo "(not a Ninja build: the compile flags of the objects are not checked)"
+    fi
+else
+    echo "(a build without ZENTILE_HARDENING: the hardening is not checked)"
+fi
+
 step "the Debian package holds the staged files"
 cpack --config "$build/CPackConfig.cmake" -B "$work/package" > cpack.log 2>&1 || { cat cpack.log; fail "cpack"; }
 deb=$(ls "$work"/package/zentile_*.deb)
@@ -108,7 +195,20 @@ echo "Depends: $depends"
 for needed in fonts-ipafont-gothic fonts-blankenburg libqt6widgets6 libqt6gui6; do
     grep -qw -- "$needed" <<< "$depends" || fail "Depends lacks $needed"
 done
-if command -v lintian > /dev/null; then
+recommends=$(dpkg-deb --field "$deb" Recommends)
+echo "Recommends: $recommends"
+grep -qw qt6-wayland <<< "$recommends" || fail "Recommends lacks qt6-wayland"
+command -v lintian > /dev/null || fail "lintian is missing: bash scripts/setup.sh installs it"
+if [ "$HARDENING" = ON ]; then
+    # Every tag, pedantic, informational and experimental ones included, fails
+    # the check unless packaging/lintian-tags explains why it stays.
+    lintian --pedantic --display-info --display-experimental "$deb" > lintian.log 2>&1 || { cat lintian.log; fail "lintian"; }
+    cat lintian.log
+    grep -vE '^[[:space:]]*(#|$)' "$source/packaging/lintian-tags" > explained.list
+    if grep -E '^[A-Z]: ' lintian.log | awk '{ print $3 }' | grep -vxF -f explained.list; then
+        fail "lintian reports the tags above, which packaging/lintian-tags does not explain"
+    fi
+else
     lintian --fail-on error "$deb" || fail "lintian reports errors"
 fi
 
@@ -118,10 +218,20 @@ step "the staged game starts from here and plays a stage of the installed Zentil
 data=$stage/$PROGRAM_DIR/Zentile.dat
 awk 'BEGIN { RS = "\r\n"; ORS = "\r\n" } skip > 0 { skip--; next }
      { print } $0 == "S321" { print "0#1#0"; print "1#0#1"; print "0#1#0"; skip = 3 }' "$data" > edited.dat
+cp "$data" packaged.dat
 cp edited.dat "$data"
 grep -q $'^0#1#0\r$' "$data" || fail "could not edit S321"
-ZENTILE_PROGRAM="$stage/$COMMAND_DIR/zentile" QT_QPA_PLATFORM=xcb \
-    dbus-run-session -- xvfb-run --auto-servernum "--server-args=-screen 0 1024x768x24" "$realwindow" \
-    || fail "the staged game in a real window"
+play_staged_game() {
+    ZENTILE_PROGRAM="$stage/$COMMAND_DIR/zentile" QT_QPA_PLATFORM=xcb \
+        dbus-run-session -- xvfb-run --auto-servernum "--server-args=-screen 0 1024x768x24" "$realwindow"
+}
+play_staged_game || fail "the staged game in a real window"
+
+step "the staged game plays the player's own copy over the packaged file"
+# The packaged file as shipped, the edited board in the player's copy.
+cp packaged.dat "$data"
+mkdir -p "$XDG_DATA_HOME/zentile"
+cp edited.dat "$XDG_DATA_HOME/zentile/Zentile.dat"
+play_staged_game || fail "the staged game with the player's own stage file"
 
 echo "installed tree, package and staged game: all checks passed"

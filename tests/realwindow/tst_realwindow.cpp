@@ -11,7 +11,8 @@
 // names (the install test runs an installed copy through its link in the
 // command folder, games/ unless configured otherwise).
 // It starts in an empty folder of its own, so nothing depends on the working
-// folder, and S321 is compared with the Zentile.dat beside the real executable.
+// folder, and S321 is compared with the stage file the program reads (beside
+// the real executable, or the player's own copy for an installed game).
 
 #include <QtTest>
 
@@ -21,6 +22,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
+
+#include "stages/StageFileLocation.h"
 
 namespace {
 
@@ -238,10 +241,12 @@ private:
     bool ChooseFromMenu(const QStringList& keys, const std::function<bool()>& done);
     void StartProgram(const QString& path, const QStringList& arguments);
     // The Zentile.dat the program reads: beside its real executable, also
-    // when it was started through a link.
+    // when it was started through a link, or the player's own for an
+    // installed game.
     QString DataFile() const
     {
-        return QFileInfo(QFileInfo(program_.program()).canonicalFilePath()).absoluteDir().filePath("Zentile.dat");
+        const QString folder = QFileInfo(QFileInfo(program_.program()).canonicalFilePath()).absolutePath();
+        return QString::fromStdString(zentile::StageFileLocation(folder.toStdString()).string());
     }
     void StopProgram();
 

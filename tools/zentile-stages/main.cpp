@@ -13,6 +13,7 @@
 #include "SheetRender.h"
 #include "ToolCommands.h"
 #include "stages/StageFile.h"
+#include "stages/StageFileLocation.h"
 
 using namespace zentile::stagetool;
 
@@ -48,7 +49,9 @@ Commands:
       --stage STAGE      Draw only STAGE, large, with its clicks listed.
       --solutions        Mark on each board how often to click each cell.
 
-FILE defaults to the Zentile.dat beside this program.
+FILE defaults to the file the game reads: ~/.local/share/zentile/Zentile.dat
+($XDG_DATA_HOME/zentile) when it exists and the game is installed, otherwise
+the Zentile.dat beside this program.
 
 Options:
   -h, --help             Show this help and exit.
@@ -176,9 +179,9 @@ int main(int argc, char* argv[])
     const auto fileArgument = [&](qsizetype index) {
         if (index < rest.size())
             return rest[index].toStdString();
-        // The game's own file: the one beside the program.
-        const QString name = QString::fromUtf8(zentile::kDataFileName.data(), zentile::kDataFileName.size());
-        return QDir(QCoreApplication::applicationDirPath()).filePath(name).toStdString();
+        // The file the game reads: the player's own or the one beside the program.
+        const std::filesystem::path dir = QCoreApplication::applicationDirPath().toStdU16String();
+        return zentile::StageFileLocation(dir).string();
     };
 
     if (renderRequest)
