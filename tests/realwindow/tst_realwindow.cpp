@@ -5,7 +5,7 @@
 // the accessibility bus, the version dialog, and then, started again with
 // --symbols over a stage of every state, the shapes on the cells.
 // The steps build on each other and run in order. Screenshots are kept in
-// screenshots/ beside this test program.
+// screenshots/ beside this test program, or in the folder ZENTILE_SCREENSHOTS names.
 //
 // The program is the one in the build folder, or the one ZENTILE_PROGRAM
 // names (the install test runs an installed copy through its link in the
@@ -280,7 +280,10 @@ void tst_realwindow::initTestCase()
 {
     QVERIFY2(!QStandardPaths::findExecutable("xdotool").isEmpty(), "xdotool is missing (scripts/setup.sh installs it)");
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    shots_.setPath(QDir(QCoreApplication::applicationDirPath()).filePath("screenshots"));
+    // The web page's test compares its own screenshots with these, so a run
+    // against another program (the install test's) keeps its shots apart.
+    shots_.setPath(qEnvironmentVariable("ZENTILE_SCREENSHOTS",
+                                        QDir(QCoreApplication::applicationDirPath()).filePath("screenshots")));
     QVERIFY(shots_.mkpath("."));
 
     const QString program = qEnvironmentVariable("ZENTILE_PROGRAM", QStringLiteral(ZENTILE_PROGRAM));
