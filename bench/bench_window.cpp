@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // Timings of the real main window on the offscreen platform: a click (the
 // move, the repaint of every cell and the clear test) and the way cells are
 // coloured, a game start and a game end, the attract loop's picture

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 # Sourced by the benchmark scripts: builds programs of the working tree and
 # of another git revision, each in a folder of its own, Release.
 #

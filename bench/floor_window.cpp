@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // The floor: the cheapest Qt Widgets program of the game window's shape, a
 // fixed-size QMainWindow with a menu bar and a two-label status bar around a
 // 231 x 249 pixel client area, painted lavender and holding one line of

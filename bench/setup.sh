@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages that the benchmarks need on top of the
 # project's own: the XCB damage library for the window watcher of
 # bench/startup.sh and xdotool for its menu walk, python3 for

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 # The stage tool's own costs, each against other revisions of the tool: wall
 # time, CPU time (user + system) and peak resident memory of
 #   zentile-stages check data/Zentile.dat      (reads, checks and solves; draws nothing)

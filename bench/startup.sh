@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 # The game against the floor under one Xvfb: time from process start to the
 # first top-level window mapped and to its first frame, CPU time until then,
 # peak resident memory after 1 s idle, CPU and wake-ups over 5 s idle on the

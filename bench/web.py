@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 """Size and speed of the web page (not a test): bash scripts/web.sh --build-only,
 then bench/web.py [RUNS].
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // The start-up benchmark's eyes on the X server: prints one line, stamped
 // with the wall clock in seconds (the clock of bash's $EPOCHREALTIME), each
 // time a top-level window is mapped and the first time anything is drawn

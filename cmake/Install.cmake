@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 # Install rules: the programs, the stage file, the desktop entry, the icons,
 # the AppStream metadata and the manual pages, under any prefix.
 #

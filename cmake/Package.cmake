@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 # A Debian package of the installed game, built by CPack:
 #   cmake --build build --target package      (or: cd build && cpack -G DEB)
 # The version is the project version; Depends holds the shared libraries the

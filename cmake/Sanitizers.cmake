@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 # -DZENTILE_SANITIZE=ON builds the project's targets with AddressSanitizer
 # (LeakSanitizer included) and UndefinedBehaviorSanitizer. Any report stops
 # the program, so a test that trips one fails. Qt itself is not instrumented:

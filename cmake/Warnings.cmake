@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 # Warning flags for the project's own targets, by compiler. Every target links
 # zentile_warnings privately, so the flags never reach code outside the project
 # (Qt's headers come in as system headers and are not warned about).

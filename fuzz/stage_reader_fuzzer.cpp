@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // libFuzzer harness for ReadStage. An input is one byte that picks the board
 // size, four bytes of stage identifier, then the text of a data file:
 //

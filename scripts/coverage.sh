@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds Zentile with gcov instrumentation (the coverage preset, in
 # build-coverage), runs every test and writes an HTML report of the lines and
 # branches the tests reach: build-coverage/coverage/index.html. Prints the

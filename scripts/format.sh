@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 # Formats the tracked C++ files in place with the house style (.clang-format).
 #   bash scripts/format.sh           format them
 #   bash scripts/format.sh --check   change nothing; fail and list each file

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the stage-reader fuzzer with clang (the fuzz preset) and runs it for
 # the given number of seconds (default 60). New inputs go to build-fuzz/corpus,
 # seeded from fuzz/corpus; a crashing input is left in build-fuzz/ as crash-* and the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs clang-tidy (the checks in .clang-tidy) over the project's own C++ in
 # src/, tools/, art/ and fuzz/, from the compile databases of the
 # development build (build-test) and the fuzzer build (build-fuzz), two files

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds Zentile (the release preset, in build/) and
 # starts it.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages that building, playing and testing Zentile need,
 # asking apt only for those that are missing. Package names given as
 # arguments are installed too. Run as root on Debian 12.

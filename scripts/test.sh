@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds Zentile with its tests and the web page and
 # runs every test: the licence information (reuse lint) and the C++ formatting
 # first, then the normal build's tests and the static analysis, the same tests

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the web page into build-web/site/ (HTML, JS, WASM, the pictures and
 # Zentile.dat: everything a static web host needs) and serves it at
 # http://127.0.0.1:8000/ until stopped. --build-only only builds.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // The page's entry points: the page forwards each menu choice, click, key
 // and timer tick here, and the shared handlers do the rest.
 #include <emscripten.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // Draws the program icon and the seven opening pictures of the attract loop,
 // each also at twice its size, into the folder given on the command line
 // (normally art/ of the source tree).

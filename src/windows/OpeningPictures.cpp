@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "OpeningPictures.h"
 
 namespace zentile {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // Keyboard play and screen readers: arrow keys and Space or Return on the
 // board, the focus mark, where the focus goes as stages start and end and
 // boxes close, and what assistive technology hears of cells, the status bar

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // The puzzle core on its own: edge tags, the move rule, the turn counter,
 // the cell colours and the uniformity test.
 #include <QtTest>

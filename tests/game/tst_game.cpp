@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // The playable game through the real main window: start-up, mode selection,
 // layout, moves, painting, clear, abort and broken data files.
 #include <QtTest>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window's shared handlers as any front end drives them: against a
 // recording window without a toolkit, the order of the operations each event
 // causes, the menus, the single version dialog, the keyboard focus and the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 # The game as installed: stages an install of the build folder, checks its file
 # list, validates the desktop entry, the AppStream metadata and the manual
 # pages, runs the staged stage tool and the staged game (in a real X server,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program icon, the opening pictures, the fonts of the windows, and the
 // generator that draws the art.
 

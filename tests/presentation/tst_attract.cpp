@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // The attract loop of the main window: title screen and opening slideshow,
 // stepped by calling the timer handlers instead of waiting for the timers.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // The symbols look, seen as a colour-blind player sees it. A 7x7 board with
 // every state (and a stray one) is rendered by the real main window, passed
 // through simulations of deuteranopia and protanopia (Machado, Oliveira and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // The game's command line: --symbols, --help, --version, Qt's own options
 // passed through, and the refusal of anything else. The built program is run
 // too, without a display, to show that --help and --version need none.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // The version dialog: a single modeless instance, its layout, and how it
 // closes, also when the main window has gone first.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // Progression through the real main window: the password table, moving on
 // after a clear, unlocking modes and the password box.
 #include <QtTest>

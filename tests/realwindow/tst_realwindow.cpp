@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // Runs the built program in a real X server (the test runs under xvfb-run),
 // drives it with xdotool like a player would, and checks screenshots:
 // the title screen at start, the 3x3 board of stage S321, a keyboard game

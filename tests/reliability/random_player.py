@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 """A random player: starts the game in an X server (xvfb-run gives one) and,
 for a bounded time, sends seeded random input to whatever windows it shows:
 clicks of every mouse button anywhere on them (menus, cells, message boxes,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // Hostile input through the real main window: broken, strange and huge stage
 // data files, a data file that changes between games, and hostile texts in
 // the password box. Each either gives the designed board or a clear message

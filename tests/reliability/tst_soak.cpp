@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // A long random session through the real main window, from a fixed seed:
 // clicks on cells, clears and the stage changes they bring, mode choices,
 // aborts, passwords and the attract loop, over all 81 stages of the shipped

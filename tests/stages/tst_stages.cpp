@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // The stage library: stage references, the record syntax, the stage blocks
 // and the broken limits, as tables; then reading the data file from disk.
 #include <QtTest>

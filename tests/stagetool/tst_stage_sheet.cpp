@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // The stage sheets of zentile-stages render: the pictures are probed where the
 // layout puts each board, label and chart point, and compared with what the
 // stage file and the solver say should be there.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 # Makes the system account that tests run as root use to act as an ordinary
 # user (see Unprivileged.h). CTest runs this once per test run, before every
 # test that needs the account. As another user than root there is nothing

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 """Debian's headless Chromium driven through chromium-driver, with a fresh
 profile and nothing that talks to the network on its own."""
 import shutil

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 """A web server for the built page on 127.0.0.1 and a free port, in a thread
 of the test. A test may answer a path its own way, to play a broken server."""
 import functools

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 """Screenshots of the page beside the desktop window's: where the lavender
 client area starts and ends, what the cells and the emblem show. Fonts may
 differ between the two, so text is only counted, never compared pixel by pixel."""

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
 """The web page in headless Chromium, served from 127.0.0.1: play to a clear
 with the mouse and with the keyboard, passwords, the attract loop, the
 version dialog, broken stage files from the server, a page that fails to

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // zentile-stages: checks, solves, generates and draws Zentile's stage file.
 
 #include <QCommandLineParser>

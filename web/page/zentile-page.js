@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
 // The page around the game module: it draws what the game's window
 // operations ask for and forwards the player's menu choices, clicks and the
 // timers' ticks to the game. No game rule lives here.
