@@ -47,8 +47,7 @@ void BM_Solve(benchmark::State& state)
         next = (next + 1) % boards.size();
     }
 }
-BENCHMARK(BM_Solve)->ArgNames({"size", "colours"})->ArgsProduct({{3, 5, 7}, {2, 3, 4}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Solve)->ArgNames({"size", "colours"})->ArgsProduct({{3, 5, 7}, {2, 3, 4}})->Unit(benchmark::kMicrosecond);
 
 // The work For() does once per size and colour count.
 void BM_Precompute(benchmark::State& state)
@@ -60,7 +59,6 @@ void BM_Precompute(benchmark::State& state)
         benchmark::DoNotOptimize(solver);
     }
 }
-BENCHMARK(BM_Precompute)->ArgNames({"size", "colours"})->ArgsProduct({{7}, {2, 3, 4}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Precompute)->ArgNames({"size", "colours"})->ArgsProduct({{7}, {2, 3, 4}})->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -15,13 +15,13 @@
 #include <QWindow>
 
 #include "flow/Click.h"
+#include "flow/DataFile.h"
 #include "flow/GameEnd.h"
 #include "flow/ModeSelection.h"
 #include "modPublic.h"
-#include "windows/DataFileLocation.h"
-#include "flow/DataFile.h"
 #include "stages/StageReader.h"
 #include "windows/CellField.h"
+#include "windows/DataFileLocation.h"
 #include "windows/frmMain.h"
 
 using namespace zentile;
@@ -174,7 +174,7 @@ void BM_TitleToOpening(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        QPixmapCache::clear();   // as at program start: no picture decoded yet
+        QPixmapCache::clear(); // as at program start: no picture decoded yet
         auto window = OpenTitleScreen();
         for (int tick = 1; tick <= 6; ++tick)
             window->tmrTitle_Timer();

@@ -31,8 +31,7 @@
 
 namespace {
 
-template <typename Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 
 std::string Now()
 {
@@ -47,8 +46,8 @@ std::string Now()
 uint32_t ProcessOf(xcb_connection_t* connection, xcb_atom_t pidAtom, xcb_window_t window)
 {
     Owned<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr),
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1),
+                               nullptr),
         &std::free);
     if (!reply || xcb_get_property_value_length(reply.get()) != 4)
         return 0;

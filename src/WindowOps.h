@@ -22,9 +22,15 @@ enum class Menu {
     mnuStart,
     mnuStop,
     mnuPass,
-    mnu3_3_2c, mnu3_3_3c, mnu3_3_4c,
-    mnu5_5_2c, mnu5_5_3c, mnu5_5_4c,
-    mnu7_7_2c, mnu7_7_3c, mnu7_7_4c,
+    mnu3_3_2c,
+    mnu3_3_3c,
+    mnu3_3_4c,
+    mnu5_5_2c,
+    mnu5_5_3c,
+    mnu5_5_4c,
+    mnu7_7_2c,
+    mnu7_7_3c,
+    mnu7_7_4c,
     mnuVer,
 };
 
@@ -38,8 +44,8 @@ struct Rect {
 
 // The stage file as a front end finds and reads it.
 struct DataFileRead {
-    std::string name;   // what messages call the file (UTF-8): on the desktop, its path
-    FileText content;   // the whole text, or why it could not be read
+    std::string name; // what messages call the file (UTF-8): on the desktop, its path
+    FileText content; // the whole text, or why it could not be read
 };
 
 // The operations of the main window that the game procedures use. The game

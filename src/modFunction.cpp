@@ -9,11 +9,16 @@ namespace zentile::modFunction {
 std::optional<uint32_t> CellColor(int16_t state)
 {
     switch (state) {
-    case 0: return kButtonFace;
-    case 1: return kRed;
-    case 2: return kGreen;
-    case 3: return kBlue;
-    default: return std::nullopt;
+    case 0:
+        return kButtonFace;
+    case 1:
+        return kRed;
+    case 2:
+        return kGreen;
+    case 3:
+        return kBlue;
+    default:
+        return std::nullopt;
     }
 }
 

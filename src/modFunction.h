@@ -21,9 +21,18 @@ inline constexpr uint32_t kBlue = 0x00FF0000u;
 inline constexpr uint32_t kStrayStateGrey = 0x00404040u;
 
 // The parts of a colour value that is not a system colour, each 0 to 255.
-constexpr int RedOf(uint32_t colour) { return static_cast<int>(colour & 0xFFu); }
-constexpr int GreenOf(uint32_t colour) { return static_cast<int>((colour >> 8) & 0xFFu); }
-constexpr int BlueOf(uint32_t colour) { return static_cast<int>((colour >> 16) & 0xFFu); }
+constexpr int RedOf(uint32_t colour)
+{
+    return static_cast<int>(colour & 0xFFu);
+}
+constexpr int GreenOf(uint32_t colour)
+{
+    return static_cast<int>((colour >> 8) & 0xFFu);
+}
+constexpr int BlueOf(uint32_t colour)
+{
+    return static_cast<int>((colour >> 16) & 0xFFu);
+}
 
 // State 0 is the button face, 1 red, 2 green, 3 blue; any other state has no colour.
 std::optional<uint32_t> CellColor(int16_t state);

@@ -15,8 +15,8 @@
 namespace zentile::modPublic {
 
 struct CellInfo {
-    int16_t State = 0;   // 0 .. ColorCount - 1 during play
-    std::string Edge;    // edge tag of a border cell, empty for inner cells
+    int16_t State = 0; // 0 .. ColorCount - 1 during play
+    std::string Edge;  // edge tag of a border cell, empty for inner cells
 };
 
 // One entry more than the cells of the largest board.

@@ -52,7 +52,7 @@ public:
     // Whether a click on the cell may reach the game: it exists and is shown.
     bool IsCellLive(int16_t index) const;
 
-    static constexpr int kCellSize = 33;   // pixels per side of a cell button
+    static constexpr int kCellSize = 33; // pixels per side of a cell button
 
 private:
     struct Cell {

@@ -62,8 +62,10 @@ void DrawMessageBox(QPainter& painter, const QRect& box, const QString& title, c
     painter.save();
     painter.setPen(QPen(kBlack, 1.5));
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawLine(QPointF(closeBox.left() + 4, closeBox.top() + 3), QPointF(closeBox.right() - 4, closeBox.bottom() - 3));
-    painter.drawLine(QPointF(closeBox.right() - 4, closeBox.top() + 3), QPointF(closeBox.left() + 4, closeBox.bottom() - 3));
+    painter.drawLine(QPointF(closeBox.left() + 4, closeBox.top() + 3),
+                     QPointF(closeBox.right() - 4, closeBox.bottom() - 3));
+    painter.drawLine(QPointF(closeBox.right() - 4, closeBox.top() + 3),
+                     QPointF(closeBox.left() + 4, closeBox.bottom() - 3));
     painter.restore();
 
     const QRect body(box.left() + 10, titleBar.bottom() + 8, box.width() - 20, 18);
@@ -73,7 +75,7 @@ void DrawMessageBox(QPainter& painter, const QRect& box, const QString& title, c
     DrawRaisedFrame(painter, ok);
     painter.save();
     painter.setPen(kBlack);
-    painter.drawRect(ok.adjusted(0, 0, -1, -1));   // the default button's dark rim
+    painter.drawRect(ok.adjusted(0, 0, -1, -1)); // the default button's dark rim
     painter.restore();
     DrawText(painter, ok, QStringLiteral("OK"), 12, false, Qt::AlignCenter);
 }

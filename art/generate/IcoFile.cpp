@@ -16,7 +16,7 @@ bool WriteIco16(const QImage& indexed, const QString& path)
         return false;
 
     const int w = indexed.width(), h = indexed.height();
-    const int colourRow = ((w * 4 + 31) / 32) * 4;   // rows are padded to 4 bytes
+    const int colourRow = ((w * 4 + 31) / 32) * 4; // rows are padded to 4 bytes
     const int maskRow = ((w + 31) / 32) * 4;
     const quint32 headerSize = 40, paletteSize = 16 * 4;
     const quint32 imageSize = headerSize + paletteSize + quint32(colourRow + maskRow) * h;

@@ -14,7 +14,7 @@ namespace artgen {
 
 namespace {
 
-constexpr int kCell = 33;          // the game's cell button size
+constexpr int kCell = 33; // the game's cell button size
 constexpr int kBoardTop = 12;
 
 // Corners red, the rest grey: the board the first pictures explain.
@@ -60,8 +60,8 @@ QImage Picture0(int scale)
     Canvas c(233, 233, kLavender, scale);
     DrawBoard(c.painter, {22, kBoardTop}, kCell, kCornerBoard);
     DrawMouse(c.painter, QRect(152, 34, 46, 72));
-    DrawText(c.painter, TextBelowBoard(233, 233),
-             QStringLiteral("このゲームは、マウスの\n左ボタンだけで遊びます。"), 14);
+    DrawText(c.painter, TextBelowBoard(233, 233), QStringLiteral("このゲームは、マウスの\n左ボタンだけで遊びます。"),
+             14);
     return c.Finish();
 }
 
@@ -72,8 +72,8 @@ QImage Picture1(int scale)
     const QPoint board = CentredBoard(232);
     DrawBoard(c.painter, board, kCell, kCornerBoard);
     DrawPointer(c.painter, board + QPoint(kCell + kCell / 2, kCell + kCell / 2));
-    DrawText(c.painter, TextBelowBoard(232, 234),
-             QStringLiteral("では、真ん中のボタンを\nクリックしてみましょう。"), 14);
+    DrawText(c.painter, TextBelowBoard(232, 234), QStringLiteral("では、真ん中のボタンを\nクリックしてみましょう。"),
+             14);
     return c.Finish();
 }
 
@@ -129,8 +129,7 @@ QImage Picture4(int scale)
     c.painter.fillRect(panel, QColor(255, 255, 255, 215));
     c.painter.setPen(kBlack);
     c.painter.drawRect(panel.adjusted(0, 0, -1, -1));
-    DrawText(c.painter, panel,
-             QStringLiteral("難易度が上がると、ステージは\nここまで複雑になります。"), 13, false,
+    DrawText(c.painter, panel, QStringLiteral("難易度が上がると、ステージは\nここまで複雑になります。"), 13, false,
              Qt::AlignCenter);
     return c.Finish();
 }
@@ -145,8 +144,8 @@ QImage Picture5(int scale)
     const QPointF centre(114.5, 92);
     constexpr qreal reach = 48;
     constexpr int side = 28;
-    const QPointF places[4] = {centre + QPointF(0, -reach), centre + QPointF(-reach, 0),
-                               centre + QPointF(0, reach), centre + QPointF(reach, 0)};
+    const QPointF places[4] = {centre + QPointF(0, -reach), centre + QPointF(-reach, 0), centre + QPointF(0, reach),
+                               centre + QPointF(reach, 0)};
     for (int state = 0; state < 4; ++state) {
         const QPointF p = places[state];
         DrawCell(c.painter, QRect(int(p.x()) - side / 2, int(p.y()) - side / 2, side, side), state);
@@ -169,8 +168,7 @@ QImage Picture5(int scale)
 QImage Picture6(int scale)
 {
     Canvas c(229, 231, kWhite, scale);
-    DrawText(c.painter, QRect(0, 8, 229, 22), QStringLiteral("多色モードに挑戦しよう"), 16, true,
-             Qt::AlignCenter);
+    DrawText(c.painter, QRect(0, 8, 229, 22), QStringLiteral("多色モードに挑戦しよう"), 16, true, Qt::AlignCenter);
     DrawText(c.painter, QRect(12, 38, 205, 112),
              QStringLiteral("はじめに遊べるのは2色だけです。\n"
                             "3色は2色のステージ9を、\n"
@@ -202,14 +200,22 @@ QImage Picture6(int scale)
 QImage OpeningPicture(int index, int scale)
 {
     switch (index) {
-    case 0: return Picture0(scale);
-    case 1: return Picture1(scale);
-    case 2: return Picture2(scale);
-    case 3: return Picture3(scale);
-    case 4: return Picture4(scale);
-    case 5: return Picture5(scale);
-    case 6: return Picture6(scale);
-    default: return {};
+    case 0:
+        return Picture0(scale);
+    case 1:
+        return Picture1(scale);
+    case 2:
+        return Picture2(scale);
+    case 3:
+        return Picture3(scale);
+    case 4:
+        return Picture4(scale);
+    case 5:
+        return Picture5(scale);
+    case 6:
+        return Picture6(scale);
+    default:
+        return {};
     }
 }
 

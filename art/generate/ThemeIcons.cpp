@@ -21,8 +21,8 @@ struct Grid {
 };
 
 constexpr Grid kGrids[] = {
-    {16, 1, 4, 1, 0},   {24, 1, 6, 2, 1},    {32, 2, 8, 2, 1},     {48, 3, 12, 3, 1},
-    {64, 4, 16, 4, 1},  {128, 8, 32, 8, 3},  {256, 16, 64, 16, 5},
+    {16, 1, 4, 1, 0},  {24, 1, 6, 2, 1},   {32, 2, 8, 2, 1},     {48, 3, 12, 3, 1},
+    {64, 4, 16, 4, 1}, {128, 8, 32, 8, 3}, {256, 16, 64, 16, 5},
 };
 
 const Grid* GridOf(int size)
@@ -86,8 +86,8 @@ QString ScalableThemeIcon()
 {
     const Grid& grid = *GridOf(48);
     QString svg = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n")
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n")
                       .arg(grid.size);
     for (const Patch& p : Patches(grid)) {
         svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")

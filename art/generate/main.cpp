@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
     const QImage icon = artgen::ProgramIcon();
     ok &= icon.save(out.filePath("zentile.png"), "PNG");
     ok &= artgen::WriteIco16(icon, out.filePath("zentile.ico"));
-    ok &= artgen::WriteThemeIcons(QDir(out.filePath("icons")));   // the desktop's icon theme
+    ok &= artgen::WriteThemeIcons(QDir(out.filePath("icons"))); // the desktop's icon theme
     for (int i = 0; i < artgen::kOpeningPictureCount; ++i)
         ok &= artgen::OpeningPicture(i).save(out.filePath(QStringLiteral("opening%1.jpg").arg(i)), "JPG", 92);
     ok &= artgen::WriteDoubleSizeArt(out);

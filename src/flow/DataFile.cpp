@@ -13,7 +13,7 @@ std::optional<StageReadError> LoadStage(const FileText& file, const std::string&
 {
     if (file.error) {
         const auto kind = file.error->kind == FileReadError::Kind::Missing ? StageReadError::Kind::FileMissing
-                                                                            : StageReadError::Kind::FileUnreadable;
+                                                                           : StageReadError::Kind::FileUnreadable;
         return StageReadError{kind, 0, {}};
     }
 
@@ -27,11 +27,10 @@ std::optional<StageReadError> LoadStage(const FileText& file, const std::string&
     return std::nullopt;
 }
 
-std::string DescribeStageError(const StageReadError& error, const std::string& fileName,
-                               const std::string& stageId)
+std::string DescribeStageError(const StageReadError& error, const std::string& fileName, const std::string& stageId)
 {
     const std::string where = "ファイル: " + QuoteOutsideText(fileName, std::string::npos) + "\nステージ: " + stageId
-        + (error.line > 0 ? "\n行: " + std::to_string(error.line) : std::string());
+                              + (error.line > 0 ? "\n行: " + std::to_string(error.line) : std::string());
 
     std::string what;
     switch (error.kind) {
@@ -46,7 +45,8 @@ std::string DescribeStageError(const StageReadError& error, const std::string& f
         break;
     case StageReadError::Kind::NotANumber:
         // Cut short, so that a runaway field cannot flood the message box.
-        what = "ステージデータの値「" + QuoteOutsideText(error.field) + "」が -32768 から 32767 までの整数ではありません。";
+        what = "ステージデータの値「" + QuoteOutsideText(error.field)
+               + "」が -32768 から 32767 までの整数ではありません。";
         break;
     case StageReadError::Kind::TooManyValues:
         what = "ステージデータの値が " + std::to_string(kCellTableSize) + " 個を超えています。";

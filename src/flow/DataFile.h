@@ -23,7 +23,6 @@ std::optional<StageReadError> LoadStage(const FileText& file, const std::string&
 // A Japanese message for the player that names the file, the stage and, where
 // it applies, the line.
 // fileName is UTF-8.
-std::string DescribeStageError(const StageReadError& error, const std::string& fileName,
-                               const std::string& stageId);
+std::string DescribeStageError(const StageReadError& error, const std::string& fileName, const std::string& stageId);
 
 } // namespace zentile

@@ -8,11 +8,11 @@
 #include "GameEnd.h"
 #include "WindowOps.h"
 #include "core/EdgeTags.h"
+#include "core/Move.h"
+#include "flow/DataFile.h"
 #include "handlers/AttractLoop.h"
 #include "handlers/Focus.h"
-#include "core/Move.h"
 #include "modPublic.h"
-#include "flow/DataFile.h"
 
 namespace zentile {
 
@@ -31,9 +31,18 @@ void Setup(WindowOps& w, int16_t boardSize)
 
 } // namespace
 
-void Setup3x3(WindowOps& w) { Setup(w, 3); }
-void Setup5x5(WindowOps& w) { Setup(w, 5); }
-void Setup7x7(WindowOps& w) { Setup(w, 7); }
+void Setup3x3(WindowOps& w)
+{
+    Setup(w, 3);
+}
+void Setup5x5(WindowOps& w)
+{
+    Setup(w, 5);
+}
+void Setup7x7(WindowOps& w)
+{
+    Setup(w, 7);
+}
 
 bool GameStart(WindowOps& w, std::string_view noticeBeforeError)
 {

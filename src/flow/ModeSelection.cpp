@@ -20,10 +20,17 @@ void ChooseMode(WindowOps& w, const Mode& mode)
 void SetupBoard(WindowOps& w, int16_t boardSize)
 {
     switch (boardSize) {
-    case 3: Setup3x3(w); break;
-    case 5: Setup5x5(w); break;
-    case 7: Setup7x7(w); break;
-    default: break;
+    case 3:
+        Setup3x3(w);
+        break;
+    case 5:
+        Setup5x5(w);
+        break;
+    case 7:
+        Setup7x7(w);
+        break;
+    default:
+        break;
     }
 }
 

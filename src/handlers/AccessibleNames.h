@@ -13,8 +13,8 @@ namespace zentile {
 
 // What screen readers call the parts of the main window that have no
 // caption of their own.
-inline constexpr std::string_view kProgramPictureName = "Zentile のアイコン";   // Image1
-inline constexpr std::string_view kOpeningPictureName = "操作説明";             // imgOpening
+inline constexpr std::string_view kProgramPictureName = "Zentile のアイコン"; // Image1
+inline constexpr std::string_view kOpeningPictureName = "操作説明";           // imgOpening
 // The status panels read out their text ("S321", "1ターン"); these describe them.
 inline constexpr std::string_view kStagePanelDescription = "ステージ";
 inline constexpr std::string_view kTurnPanelDescription = "ターン";

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "AppInfo.h"   // kOpeningPictureCount: imgImage(0) to imgImage(6), the tutorial pictures
+#include "AppInfo.h" // kOpeningPictureCount: imgImage(0) to imgImage(6), the tutorial pictures
 
 namespace zentile {
 
@@ -25,8 +25,8 @@ inline constexpr int kOpeningFrames = kOpeningPictureCount;
 
 // The loop's two counters, fields of the main window in the design.
 namespace attract {
-extern int16_t TitleTick;      // title ticks counted so far, 0 .. kTitleCountedTicks
-extern int16_t OpeningFrame;   // the next picture to show, 0 .. kOpeningFrames
+extern int16_t TitleTick;    // title ticks counted so far, 0 .. kTitleCountedTicks
+extern int16_t OpeningFrame; // the next picture to show, 0 .. kOpeningFrames
 } // namespace attract
 
 // Zeroes TitleTick and OpeningFrame: at start-up and when a game starts.

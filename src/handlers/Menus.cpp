@@ -39,11 +39,16 @@ std::string SizeMenuText(int boardSize)
 std::string MenuText(Menu item)
 {
     switch (item) {
-    case Menu::mnuStart: return "スタート";
-    case Menu::mnuStop: return "中止";
-    case Menu::mnuPass: return "パスワード";
-    case Menu::mnuVer: return "バージョン情報";
-    default: break;
+    case Menu::mnuStart:
+        return "スタート";
+    case Menu::mnuStop:
+        return "中止";
+    case Menu::mnuPass:
+        return "パスワード";
+    case Menu::mnuVer:
+        return "バージョン情報";
+    default:
+        break;
     }
     const Mode* mode = ModeOf(item);
     return mode ? std::to_string(mode->colours) + "色" : std::string();
@@ -64,11 +69,19 @@ void MenuItem_Click(WindowOps& w, Menu item)
     if (!w.IsMenuEnabled(item))
         return;
     switch (item) {
-    case Menu::mnuStart: return;
-    case Menu::mnuStop: mnuStop_Click(w); return;
-    case Menu::mnuPass: mnuPass_Click(w); return;
-    case Menu::mnuVer: mnuVer_Click(w); return;
-    default: break;
+    case Menu::mnuStart:
+        return;
+    case Menu::mnuStop:
+        mnuStop_Click(w);
+        return;
+    case Menu::mnuPass:
+        mnuPass_Click(w);
+        return;
+    case Menu::mnuVer:
+        mnuVer_Click(w);
+        return;
+    default:
+        break;
     }
     if (const Mode* mode = ModeOf(item))
         ChooseMode(w, *mode);

@@ -8,9 +8,9 @@
 #include "PassTable.h"
 #include "Unlock.h"
 #include "WindowOps.h"
-#include "flow/Paint.h"
 #include "flow/GameEnd.h"
 #include "flow/ModeSelection.h"
+#include "flow/Paint.h"
 #include "modPublic.h"
 
 namespace zentile {

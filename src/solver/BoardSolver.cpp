@@ -15,7 +15,10 @@ namespace zentile::solver {
 
 namespace {
 
-uint64_t Parity(uint64_t bits) { return static_cast<uint64_t>(std::popcount(bits) & 1); }
+uint64_t Parity(uint64_t bits)
+{
+    return static_cast<uint64_t>(std::popcount(bits) & 1);
+}
 
 uint64_t PackRow(const std::vector<uint8_t>& row)
 {
@@ -63,7 +66,9 @@ bool Supported(int boardSize, int colours)
 } // namespace
 
 BoardSolver::BoardSolver(int boardSize, int colours)
-    : boardSize_(boardSize), colours_(colours), cellCount_(boardSize * boardSize)
+    : boardSize_(boardSize)
+    , colours_(colours)
+    , cellCount_(boardSize * boardSize)
 {
     if (!Supported(boardSize, colours))
         throw std::invalid_argument("BoardSolver: unsupported board size or colour count");
@@ -121,8 +126,7 @@ const BoardSolver& BoardSolver::For(int boardSize, int colours)
     return solvers[ModeIndex({boardSize, colours})];
 }
 
-template <class Visit>
-void BoardSolver::ForEachSolutionMod2(uint64_t rhs, Visit&& visit) const
+template <class Visit> void BoardSolver::ForEachSolutionMod2(uint64_t rhs, Visit&& visit) const
 {
     if (!Consistent(consistency2_, rhs))
         return;
@@ -135,8 +139,7 @@ void BoardSolver::ForEachSolutionMod2(uint64_t rhs, Visit&& visit) const
 // x0, y in {0, 1}^n. A x = r (mod 4) holds exactly when A x0 = r (mod 2) and
 // A y = (r − A x0) / 2 (mod 2), which is two GF(2) systems, the second one for
 // each solution x0 of the first.
-template <class Visit>
-void BoardSolver::ForEachSolutionMod4(const Cells& rhs, Visit&& visit) const
+template <class Visit> void BoardSolver::ForEachSolutionMod4(const Cells& rhs, Visit&& visit) const
 {
     uint64_t low = 0;
     for (int i = 0; i < cellCount_; ++i)
@@ -152,8 +155,7 @@ void BoardSolver::ForEachSolutionMod4(const Cells& rhs, Visit&& visit) const
     });
 }
 
-template <class Visit>
-void BoardSolver::ForEachSolutionMod3(const Cells& rhs, Visit&& visit) const
+template <class Visit> void BoardSolver::ForEachSolutionMod3(const Cells& rhs, Visit&& visit) const
 {
     const auto dot = [&](const std::vector<uint8_t>& row) {
         int sum = 0;

@@ -21,9 +21,9 @@ static_assert(kMaxCells <= 64, "a board's presses must fit in a uint64_t");
 
 // The clicks that make a board uniform: how often to click each cell.
 struct Solution {
-    int clicks = 0;            // total number of clicks, the sum of presses
-    int target = 0;            // the state every cell holds afterwards
-    std::vector<int> presses;  // clicks per cell, row by row, each 0 .. colours - 1
+    int clicks = 0;           // total number of clicks, the sum of presses
+    int target = 0;           // the state every cell holds afterwards
+    std::vector<int> presses; // clicks per cell, row by row, each 0 .. colours - 1
 };
 
 // An exact minimum-click solver for one board size and colour count. A press
@@ -77,17 +77,17 @@ private:
     int boardSize_;
     int colours_;
     int cellCount_;
-    std::vector<uint64_t> steppedBy_;  // row i of A: the presses that step cell i
+    std::vector<uint64_t> steppedBy_; // row i of A: the presses that step cell i
 
     // Over GF(2), rows packed into bit masks (used for 2 and 4 colours).
     std::vector<uint64_t> particular2_;
     std::vector<uint64_t> consistency2_;
-    std::vector<uint64_t> kernel2_;    // every element, not just a basis
+    std::vector<uint64_t> kernel2_; // every element, not just a basis
 
     // Over GF(3) (used for 3 colours).
     ModMatrix particular3_;
     ModMatrix consistency3_;
-    std::vector<Cells> kernel3_;       // every element, not just a basis
+    std::vector<Cells> kernel3_; // every element, not just a basis
 };
 
 } // namespace zentile::solver

@@ -13,7 +13,10 @@ namespace {
 
 // The multiplicative inverse of a non-zero element of GF(p), p in {2, 3}:
 // every non-zero element of these fields is its own inverse.
-uint8_t Inverse(uint8_t value) { return value; }
+uint8_t Inverse(uint8_t value)
+{
+    return value;
+}
 
 } // namespace
 

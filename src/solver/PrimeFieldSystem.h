@@ -19,9 +19,9 @@ using ModMatrix = std::vector<std::vector<uint8_t>>;
 struct PrimeFieldSystem {
     int prime = 0;
     int rank = 0;
-    ModMatrix particular;   // n rows of n entries
-    ModMatrix consistency;  // n - rank rows of n entries
-    ModMatrix kernel;       // n - rank basis vectors of n entries
+    ModMatrix particular;  // n rows of n entries
+    ModMatrix consistency; // n - rank rows of n entries
+    ModMatrix kernel;      // n - rank basis vectors of n entries
 };
 
 // Reduces the square matrix a (entries 0 .. prime - 1) over GF(prime), for a

@@ -12,7 +12,7 @@ namespace zentile {
 
 namespace {
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";   // U+FFFD
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
 
 struct Decoded {
     char32_t code;
@@ -53,8 +53,7 @@ std::optional<Decoded> DecodeOne(std::string_view bytes)
 
 bool IsBidiControl(char32_t c)
 {
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E)
-        || (c >= 0x2066 && c <= 0x2069);
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
 std::string Hex(char32_t c, int digits)
@@ -70,10 +69,14 @@ std::string Hex(char32_t c, int digits)
 std::string Shown(char32_t c, std::string_view original)
 {
     switch (c) {
-    case '\t': return "\\t";
-    case '\n': return "\\n";
-    case '\r': return "\\r";
-    default: break;
+    case '\t':
+        return "\\t";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    default:
+        break;
     }
     if (c < 0x20 || c == 0x7F)
         return "\\x" + Hex(c, 2);

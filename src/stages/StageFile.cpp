@@ -18,7 +18,9 @@ namespace {
 // Closes the descriptor on every way out.
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
+    explicit FileDescriptor(int fd)
+        : fd_(fd)
+    {}
     ~FileDescriptor()
     {
         if (fd_ >= 0)

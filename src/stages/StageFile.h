@@ -17,19 +17,19 @@ inline constexpr std::string_view kDataFileName = "Zentile.dat";
 // Why the text of a stage file could not be read.
 struct FileReadError {
     enum class Kind {
-        Missing,       // nothing at the path
-        Folder,        // a folder
-        NotRegular,    // a device, a named pipe, a socket: never read, it may not end
-        OpenFailed,    // the file exists but cannot be opened (no permission, ...)
-        ReadFailed,    // a read failed part-way
-        OutOfMemory,   // the text does not fit in memory
+        Missing,     // nothing at the path
+        Folder,      // a folder
+        NotRegular,  // a device, a named pipe, a socket: never read, it may not end
+        OpenFailed,  // the file exists but cannot be opened (no permission, ...)
+        ReadFailed,  // a read failed part-way
+        OutOfMemory, // the text does not fit in memory
     };
     Kind kind;
-    int errorNumber = 0;   // errno of a failed open or read, 0 otherwise
+    int errorNumber = 0; // errno of a failed open or read, 0 otherwise
 };
 
 struct FileText {
-    std::string text;                    // the whole file, when error is empty
+    std::string text; // the whole file, when error is empty
     std::optional<FileReadError> error;
 };
 

@@ -4,8 +4,8 @@
 
 #include "StageFileLocation.h"
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <system_error>
 #include <vector>
 
@@ -75,8 +75,8 @@ std::filesystem::path StageFileLocation(const std::filesystem::path& programDir,
 
 std::filesystem::path StageFileLocation(const std::filesystem::path& programDir)
 {
-    return StageFileLocation(programDir, {std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
-                                          ZENTILE_INSTALL_PROGRAM_DIR});
+    return StageFileLocation(programDir,
+                             {std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), ZENTILE_INSTALL_PROGRAM_DIR});
 }
 
 } // namespace zentile

@@ -11,8 +11,8 @@ namespace zentile {
 
 // What the choice of the stage file depends on besides the program's folder.
 struct StageFileEnvironment {
-    const char* xdgDataHome = nullptr;   // $XDG_DATA_HOME, nullptr when unset
-    const char* home = nullptr;          // $HOME, nullptr when unset
+    const char* xdgDataHome = nullptr; // $XDG_DATA_HOME, nullptr when unset
+    const char* home = nullptr;        // $HOME, nullptr when unset
     // The program folder of an install, relative to its prefix (lib/zentile).
     std::filesystem::path installedProgramDir;
 };

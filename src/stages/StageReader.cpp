@@ -11,13 +11,21 @@ namespace zentile {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool IsLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
 
 // Walks a data file record by record and keeps count of lines.
 class RecordCursor {
 public:
-    explicit RecordCursor(std::string_view text) : text_(text) {}
+    explicit RecordCursor(std::string_view text)
+        : text_(text)
+    {}
 
     bool AtEnd() const { return pos_ >= text_.size(); }
     int Line() const { return line_; }
@@ -32,7 +40,7 @@ public:
             const size_t start = pos_ + 1;
             size_t close = text_.find('"', start);
             if (close == std::string_view::npos)
-                close = text_.size();   // an unclosed quote runs to the end of the file
+                close = text_.size(); // an unclosed quote runs to the end of the file
             record = text_.substr(start, close - start);
             CountLineEnds(record);
             pos_ = close < text_.size() ? close + 1 : close;

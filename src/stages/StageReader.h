@@ -17,21 +17,21 @@ namespace zentile {
 // What can be wrong with the requested stage in a data file.
 struct StageReadError {
     enum class Kind {
-        FileMissing,     // no file at the path
-        FileUnreadable,  // not a regular file, no permission, or a read error
-        ShortRow,        // a row with fewer than BoardSize '#'-separated fields
-        NotANumber,      // a field that is not a decimal 16-bit signed integer
-        TooManyValues,   // more than kCellTableSize values for the stage
+        FileMissing,    // no file at the path
+        FileUnreadable, // not a regular file, no permission, or a read error
+        ShortRow,       // a row with fewer than BoardSize '#'-separated fields
+        NotANumber,     // a field that is not a decimal 16-bit signed integer
+        TooManyValues,  // more than kCellTableSize values for the stage
     };
     Kind kind;
-    int line = 0;        // 1-based line of the offending record, 0 for file errors
-    std::string field;   // the offending field text, for NotANumber
+    int line = 0;      // 1-based line of the offending record, 0 for file errors
+    std::string field; // the offending field text, for NotANumber
 };
 
 // The start states of one stage as found in a data file, in file order.
 struct StageValues {
     std::array<int16_t, kCellTableSize> states{};
-    int count = 0;       // states[0 .. count - 1] were read
+    int count = 0; // states[0 .. count - 1] were read
 };
 
 struct StageReadResult {

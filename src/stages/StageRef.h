@@ -18,7 +18,7 @@ namespace zentile {
 // the mode.
 struct StageRef {
     StageMode mode{};
-    int stage = 0;   // 1 .. kStagesPerMode
+    int stage = 0; // 1 .. kStagesPerMode
 
     friend bool operator==(const StageRef&, const StageRef&) = default;
 

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QGuiApplication>
 
-#include "handlers/AccessibleNames.h"
 #include "ProgramIconEngine.h"
+#include "handlers/AccessibleNames.h"
 
 namespace zentile {
 

@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "AppInfo.h"
-#include "handlers/AttractLoop.h"   // kOpeningPictureCount
+#include "handlers/AttractLoop.h" // kOpeningPictureCount
 
 namespace zentile {
 

@@ -14,8 +14,7 @@ namespace zentile {
 CellButtonStyle::CellButtonStyle(CellLook look)
     : QProxyStyle(QStyleFactory::create("Fusion"))
     , look_(look)
-{
-}
+{}
 
 void CellButtonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                     const QWidget* widget) const

@@ -48,7 +48,7 @@ CellField::CellField(QWidget* parent, CellLook look)
     cell0->setObjectName("cmdButton0");
     cell0->setStyle(cellStyle_);
     cell0->setGeometry(0, 0, kCellSize, kCellSize);
-    cell0->setPalette(QPalette(ColourOf(modFunction::kRed)));   // replaced by the first paint
+    cell0->setPalette(QPalette(ColourOf(modFunction::kRed))); // replaced by the first paint
     cell0->hide();
     WireButton(cell0, 0);
     buttons_[0] = cell0;
@@ -165,10 +165,18 @@ bool CellField::CellKeyPress(QPushButton* button, const QKeyEvent& event)
         return false;
     int dx = 0, dy = 0;
     switch (event.key()) {
-    case Qt::Key_Left: dx = -1; break;
-    case Qt::Key_Right: dx = 1; break;
-    case Qt::Key_Up: dy = -1; break;
-    case Qt::Key_Down: dy = 1; break;
+    case Qt::Key_Left:
+        dx = -1;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        break;
+    case Qt::Key_Up:
+        dy = -1;
+        break;
+    case Qt::Key_Down:
+        dy = 1;
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // One press per stroke, as Space gives: a held key must not race
@@ -179,7 +187,7 @@ bool CellField::CellKeyPress(QPushButton* button, const QKeyEvent& event)
         return true;
     case Qt::Key_Space:
         ShowKeyboardFocus(button);
-        return false;   // the button presses itself on Space, as any button does
+        return false; // the button presses itself on Space, as any button does
     default:
         return false;
     }
@@ -212,9 +220,9 @@ void CellField::ApplyColour(int16_t index, int key)
     shownKey_[index] = key;
     // Screen readers hear the cell's place and colour; the button has no caption.
     const QRect place = button->geometry();
-    button->setAccessibleName(QString::fromStdString(CellName(place.top() / std::max(1, place.height()) + 1,
-                                                              place.left() / std::max(1, place.width()) + 1,
-                                                              kKeyColours[key])));
+    button->setAccessibleName(
+        QString::fromStdString(CellName(place.top() / std::max(1, place.height()) + 1,
+                                        place.left() / std::max(1, place.width()) + 1, kKeyColours[key])));
 }
 
 void CellField::RebuildPalettes()
@@ -223,10 +231,8 @@ void CellField::RebuildPalettes()
     // Cells in a state without a colour (only a hand-edited data file makes
     // one) show a dark grey that no state uses.
     const QColor colours[kColourKeys] = {
-        system.color(QPalette::Button),
-        ColourOf(modFunction::kRed),
-        ColourOf(modFunction::kGreen),
-        ColourOf(modFunction::kBlue),
+        system.color(QPalette::Button),         ColourOf(modFunction::kRed),
+        ColourOf(modFunction::kGreen),          ColourOf(modFunction::kBlue),
         ColourOf(modFunction::kStrayStateGrey),
     };
     for (int key = 0; key < kColourKeys; ++key) {

@@ -29,7 +29,7 @@ class CellField : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kMaxButtons = kMaxBoardCells;
-    static constexpr int kCellSize = 33;   // pixels per side of a cell button
+    static constexpr int kCellSize = 33; // pixels per side of a cell button
 
     explicit CellField(QWidget* parent, CellLook look = CellLook::ColourOnly);
 

@@ -12,7 +12,9 @@ namespace zentile {
 class ClickableImage : public QLabel {
     Q_OBJECT
 public:
-    explicit ClickableImage(QWidget* parent) : QLabel(parent) {}
+    explicit ClickableImage(QWidget* parent)
+        : QLabel(parent)
+    {}
 
     void ShowPicture(const QPixmap& picture)
     {

@@ -22,8 +22,8 @@ struct OwnOption {
     const char* japanese = "";
 };
 
-const OwnOption kSymbols{{"symbols"}, "show a shape on every cell as well as its colour",
-                         "マスの色に加えて、状態ごとの記号を表示する"};
+const OwnOption kSymbols{
+    {"symbols"}, "show a shape on every cell as well as its colour", "マスの色に加えて、状態ごとの記号を表示する"};
 const OwnOption kHelp{{"h", "help"}, "show this help and exit", "この説明を表示して終了する"};
 const OwnOption kVersion{{"v", "version"}, "show the version and exit", "バージョンを表示して終了する"};
 
@@ -31,9 +31,10 @@ const OwnOption kVersion{{"v", "version"}, "show the version and exit", "バー�
 // the command line (Qt 6.4); they pass through to QApplication untouched.
 // -title and -icon are the X11 spellings of -qwindowtitle and -qwindowicon.
 const char* const kQtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
-    "session",  "style",              "stylesheet",    "display", "geometry",       "name",        "qmljsdebugger",
-    "title",    "icon",
+    "platform",    "platformpluginpath", "platformtheme", "plugin",        "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "style",         "stylesheet",
+    "display",     "geometry",           "name",          "qmljsdebugger", "title",
+    "icon",
 };
 const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
@@ -47,7 +48,8 @@ QString ProgramName(const QStringList& arguments)
 
 QString Usage(const QString& program)
 {
-    return QStringLiteral("Usage: %1 [--symbols] [Qt options]\n使い方: %1 [--symbols] [Qt のオプション]\n").arg(program);
+    return QStringLiteral("Usage: %1 [--symbols] [Qt options]\n使い方: %1 [--symbols] [Qt のオプション]\n")
+        .arg(program);
 }
 
 QString OptionLine(const OwnOption& option)
@@ -57,20 +59,22 @@ QString OptionLine(const OwnOption& option)
         spelled << (name.size() == 1 ? "-" : "--") + name;
     const QString left = "  " + spelled.join(", ");
     const QString indent(17, ' ');
-    return left.leftJustified(indent.size()) + option.english + '\n' + indent + QString::fromUtf8(option.japanese) + '\n';
+    return left.leftJustified(indent.size()) + option.english + '\n' + indent + QString::fromUtf8(option.japanese)
+           + '\n';
 }
 
 QString Help(const QString& program)
 {
-    return Usage(program) + QStringLiteral("\n"
-                                           "A Lights-Out puzzle: make every cell the same colour.\n"
-                                           "ライツアウト型のパズルです。すべてのマスを同じ色にそろえます。\n"
-                                           "\n"
-                                           "Options / オプション:\n")
-        + OptionLine(kSymbols) + OptionLine(kHelp) + OptionLine(kVersion)
-        + QStringLiteral("\n"
-                         "Qt's own options such as -platform, -style and -display are passed on to Qt.\n"
-                         "-platform、-style、-display などの Qt のオプションもそのまま使えます。\n");
+    return Usage(program)
+           + QStringLiteral("\n"
+                            "A Lights-Out puzzle: make every cell the same colour.\n"
+                            "ライツアウト型のパズルです。すべてのマスを同じ色にそろえます。\n"
+                            "\n"
+                            "Options / オプション:\n")
+           + OptionLine(kSymbols) + OptionLine(kHelp) + OptionLine(kVersion)
+           + QStringLiteral("\n"
+                            "Qt's own options such as -platform, -style and -display are passed on to Qt.\n"
+                            "-platform、-style、-display などの Qt のオプションもそのまま使えます。\n");
 }
 
 // The argument as the user typed it that gave the parser this option name.
@@ -141,8 +145,8 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         answer.standardOutput = Help(program);
     } else if (parser.isSet(version)) {
         answer.exitCode = 0;
-        answer.standardOutput =
-            QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() + '\n';
+        answer.standardOutput = QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion()
+                                + '\n';
     }
     if (parser.isSet(symbols))
         answer.look = CellLook::ColourAndSymbol;
@@ -159,7 +163,7 @@ int AnswerOnTerminal(const CommandLine& commandLine)
     errno = 0;
     const bool written = std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout)
                              == static_cast<size_t>(out.size())
-        && std::fflush(stdout) == 0;
+                         && std::fflush(stdout) == 0;
     const int error = errno;
     const int code = commandLine.exitCode.value_or(0);
     if (written || code != 0)

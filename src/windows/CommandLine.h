@@ -21,7 +21,7 @@ struct CommandLine {
     std::optional<int> exitCode;
     QString standardOutput;
     QString standardError;
-    QString program;   // the program's name, as it starts each message line
+    QString program; // the program's name, as it starts each message line
     CellLook look = CellLook::ColourOnly;
 };
 

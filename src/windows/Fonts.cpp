@@ -20,10 +20,11 @@ void InstallFontSubstitutes()
     static std::once_flag once;
     std::call_once(once, [] {
         // Tried in order, and only when the requested family is missing.
-        QFont::insertSubstitutions(kBlackletter, QStringList{QStringLiteral("Blankenburg_UNZ1A"), QStringLiteral("Blankenburg"),
-                                                  QStringLiteral("UnifrakturMaguntia")});
+        QFont::insertSubstitutions(kBlackletter,
+                                   QStringList{QStringLiteral("Blankenburg_UNZ1A"), QStringLiteral("Blankenburg"),
+                                               QStringLiteral("UnifrakturMaguntia")});
         QFont::insertSubstitutions(kGothic, QStringList{QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-                                             QStringLiteral("IPA Pゴシック"), QStringLiteral("VL PGothic")});
+                                                        QStringLiteral("IPA Pゴシック"), QStringLiteral("VL PGothic")});
     });
 }
 

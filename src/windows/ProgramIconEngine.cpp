@@ -26,7 +26,8 @@ struct IconFile {
 // Every picture of the icon, smallest first.
 std::vector<IconFile> IconFiles()
 {
-    std::vector<IconFile> files{{48, QStringLiteral(":/art/zentile.png")}, {96, QStringLiteral(":/art/zentile@2x.png")}};
+    std::vector<IconFile> files{{48, QStringLiteral(":/art/zentile.png")},
+                                {96, QStringLiteral(":/art/zentile@2x.png")}};
     for (int size : kThemeIconSizes)
         files.push_back({size, QStringLiteral(":/art/icons/hicolor/%1x%1/apps/zentile.png").arg(size)});
     std::sort(files.begin(), files.end(), [](const IconFile& a, const IconFile& b) { return a.size < b.size; });
@@ -89,7 +90,9 @@ void ProgramIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode 
     QPixmap picture = pixmap(rect.size() * ratio, mode, state);
     picture.setDevicePixelRatio(ratio);
     const QSize shown = picture.deviceIndependentSize().toSize();
-    painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - shown.width()) / 2, (rect.height() - shown.height()) / 2), shown), picture);
+    painter->drawPixmap(
+        QRect(rect.topLeft() + QPoint((rect.width() - shown.width()) / 2, (rect.height() - shown.height()) / 2), shown),
+        picture);
 }
 
 QIconEngine* ProgramIconEngine::clone() const

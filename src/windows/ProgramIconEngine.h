@@ -12,8 +12,7 @@ namespace zentile {
 // picture of that size is asked for, and keeps nothing. (A QIcon built from
 // files decodes every file as it is added and keeps every picture for as long
 // as the icon lives.)
-class ProgramIconEngine : public QIconEngine
-{
+class ProgramIconEngine : public QIconEngine {
 public:
     // The largest size offered to the window system. On X11 Qt decodes every
     // size offered and sends them all to the server as the window's icon,

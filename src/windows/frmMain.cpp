@@ -239,9 +239,12 @@ int16_t frmMain::OpeningFrame() const
 QWidget* frmMain::ScreenWidget(Screen screen) const
 {
     switch (screen) {
-    case Screen::fraTitle: return fraTitle_;
-    case Screen::fraOpening: return fraOpening_;
-    case Screen::picField: return picField_;
+    case Screen::fraTitle:
+        return fraTitle_;
+    case Screen::fraOpening:
+        return fraOpening_;
+    case Screen::picField:
+        return picField_;
     }
     return nullptr;
 }
@@ -386,8 +389,8 @@ void frmMain::SetFieldSize(int width, int height)
 
 void frmMain::ShowMessage(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zentile"), QString::fromStdString(text),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zentile"), QString::fromStdString(text), QMessageBox::Ok,
+                    this);
     // Texts may quote a data file: never let them be read as markup.
     box.setTextFormat(Qt::PlainText);
     RunBox(box);

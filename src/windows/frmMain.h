@@ -12,8 +12,8 @@
 
 #include "CellSymbols.h"
 #include "OpeningPictures.h"
-#include "frmVersion.h"
 #include "WindowOps.h"
+#include "frmVersion.h"
 
 class QAction;
 class QDialog;
@@ -33,7 +33,7 @@ class frmMain : public QMainWindow, public WindowOps {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 231;
-    static constexpr int kClientHeight = 249;   // below the menu bar, status bar included
+    static constexpr int kClientHeight = 249; // below the menu bar, status bar included
     static constexpr int kStatusBarHeight = 17;
 
     explicit frmMain(CellLook look = CellLook::ColourOnly, QWidget* parent = nullptr);

@@ -64,7 +64,7 @@ frmVersion::frmVersion()
     cmdClose_ = new QPushButton("閉じる", this);
     cmdClose_->setObjectName("cmdClose");
     cmdClose_->setGeometry(272, 136, 73, 25);
-    cmdClose_->setAutoDefault(true);   // Enter presses it while it has the focus
+    cmdClose_->setAutoDefault(true); // Enter presses it while it has the focus
     connect(cmdClose_, &QPushButton::clicked, this, &frmVersion::cmdClose_Click);
 
     auto* fraInfo = new QWidget(this);

@@ -156,7 +156,7 @@ void tst_access::cleanup()
 
 void tst_access::arrowKeysMoveOnTheGrid_data()
 {
-    QTest::addColumn<int>("modeIndex");   // 0: 3x3, 1: 5x5, 2: 7x7 (two colours)
+    QTest::addColumn<int>("modeIndex"); // 0: 3x3, 1: 5x5, 2: 7x7 (two colours)
     QTest::addColumn<QList<Qt::Key>>("keys");
     QTest::addColumn<int>("cell");
 
@@ -254,7 +254,7 @@ void tst_access::heldKeysKeepTheBoardConsistent()
     QCOMPARE(StatusText(*w, 2), QString("2ターン"));
     Hold(QApplication::focusWidget(), Qt::Key_Space, 60);
     QCOMPARE(StatusText(*w, 2), QString("3ターン"));
-    QCOMPARE(BoardText(), start);   // the same cell twice on two colours
+    QCOMPARE(BoardText(), start); // the same cell twice on two colours
     Hold(QApplication::focusWidget(), Qt::Key_Left, 60);
     QCOMPARE(FocusedCell(*w), 42);
     Hold(QApplication::focusWidget(), Qt::Key_Up, 2);
@@ -280,7 +280,7 @@ void tst_access::keyboardPlayThroughTwoStages()
     // S321: to the centre and press.
     PressAll(*w, {Qt::Key_Down, Qt::Key_Right, Qt::Key_Space});
     QCOMPARE(answerer->messages.value(0), QString("ステージクリア"));
-    QCOMPARE(answerer->messages.size(), 2);   // the clear, then the next password
+    QCOMPARE(answerer->messages.size(), 2); // the clear, then the next password
     QCOMPARE(StatusText(*w, 1), QString("S322"));
     QCOMPARE(StatusText(*w, 2), QString("1ターン"));
     // Once the boxes close the new board has the focus, on its first cell.
@@ -315,7 +315,7 @@ void tst_access::focusOnTheBoardWhenAStageStarts()
             ChooseModeFromMenu(*w, Menu::mnu3_3_2c);
             Press(*w, Qt::Key_Down);
         }
-        answerer->QueueInput("jljq");   // the password of S322
+        answerer->QueueInput("jljq"); // the password of S322
         w->MenuAction(Menu::mnuPass)->trigger();
         QCOMPARE(StatusText(*w, 1), QString("S322"));
     } else {
@@ -475,8 +475,8 @@ void tst_access::cellsAnnounceTheirColour()
 
     recorder.Clear();
     Press(*w, Qt::Key_Right);
-    Press(*w, Qt::Key_Space);   // cell 1 and the cells beside it and below it turn
-    const QStringList expected = {"1行1列 赤", "1行2列 赤", "1行3列 赤", "2行1列 灰色", "2行2列 灰色",
+    Press(*w, Qt::Key_Space); // cell 1 and the cells beside it and below it turn
+    const QStringList expected = {"1行1列 赤",   "1行2列 赤",   "1行3列 赤",   "2行1列 灰色", "2行2列 灰色",
                                   "2行3列 灰色", "3行1列 灰色", "3行2列 灰色", "3行3列 灰色"};
     for (int i = 0; i < 9; ++i) {
         QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(CellButton(*w, i));

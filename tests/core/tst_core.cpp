@@ -6,9 +6,9 @@
 // the cell colours and the uniformity test.
 #include <QtTest>
 
-#include "flow/Clear.h"
 #include "core/EdgeTags.h"
 #include "core/Move.h"
+#include "flow/Clear.h"
 #include "modFunction.h"
 #include "modPublic.h"
 
@@ -61,7 +61,7 @@ private slots:
 void tst_core::edgeTags_data()
 {
     QTest::addColumn<int>("size");
-    QTest::addColumn<QStringList>("tags");   // one per cell, "" for inner cells
+    QTest::addColumn<QStringList>("tags"); // one per cell, "" for inner cells
     QTest::newRow("3x3") << 3 << QStringList{"T&L", "Top", "T&R", "Left", "", "Right", "B&L", "Bottom", "B&R"};
 
     auto tagsOf = [](int b) {
@@ -69,8 +69,15 @@ void tst_core::edgeTags_data()
         for (int i = 0; i < b * b; ++i) {
             const int r = i / b, c = i % b;
             const bool top = r == 0, bottom = r == b - 1, left = c == 0, right = c == b - 1;
-            tags << (top && left ? "T&L" : top && right ? "T&R" : bottom && left ? "B&L" : bottom && right ? "B&R"
-                     : top ? "Top" : bottom ? "Bottom" : left ? "Left" : right ? "Right" : "");
+            tags << (top && left       ? "T&L"
+                     : top && right    ? "T&R"
+                     : bottom && left  ? "B&L"
+                     : bottom && right ? "B&R"
+                     : top             ? "Top"
+                     : bottom          ? "Bottom"
+                     : left            ? "Left"
+                     : right           ? "Right"
+                                       : "");
         }
         return tags;
     };
@@ -102,8 +109,8 @@ void tst_core::edgeTagsTouchOnlyTheBorder()
     Cells[4].Edge = "stale";
     Cells[9].Edge = "beyond";
     SetEdgeTags();
-    QCOMPARE(Cells[4].Edge, std::string("stale"));   // inner cells are not written
-    QCOMPARE(Cells[9].Edge, std::string("beyond"));  // nor entries past the board
+    QCOMPARE(Cells[4].Edge, std::string("stale"));  // inner cells are not written
+    QCOMPARE(Cells[9].Edge, std::string("beyond")); // nor entries past the board
     for (int i = 0; i < kCellTableSize; ++i)
         QCOMPARE(Cells[i].State, int16_t(i % 4));
 }
@@ -177,10 +184,9 @@ void tst_core::rotateCellWrapsAndResetsStrayStates()
     const struct {
         int16_t colours, from, to;
     } cases[] = {
-        {2, 0, 1}, {2, 1, 0}, {3, 1, 2}, {3, 2, 0}, {4, 2, 3}, {4, 3, 0},
-        {2, 3, 0},   // a state the board's colour count never reaches
-        {4, 7, 0},
-        {3, -1, 0},  // a negative state from a hand-edited file
+        {2, 0, 1}, {2, 1, 0},  {3, 1, 2}, {3, 2, 0},
+        {4, 2, 3}, {4, 3, 0},  {2, 3, 0}, // a state the board's colour count never reaches
+        {4, 7, 0}, {3, -1, 0},            // a negative state from a hand-edited file
     };
     for (const auto& c : cases) {
         SetBoard(3, c.colours);
@@ -215,7 +221,7 @@ void tst_core::isUniform_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("fill");
-    QTest::addColumn<int>("oddCell");   // -1: none
+    QTest::addColumn<int>("oddCell"); // -1: none
     QTest::addColumn<int>("asked");
     QTest::addColumn<bool>("uniform");
     QTest::newRow("all 0") << 3 << 0 << -1 << 0 << true;

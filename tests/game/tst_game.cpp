@@ -33,7 +33,6 @@ using namespace zentile::modPublic;
 
 namespace {
 
-
 QString Uniform(int size, int state)
 {
     QStringList rows;
@@ -165,8 +164,7 @@ void tst_game::modeStartsItsFirstStage_data()
     QTest::addColumn<int>("colours");
     for (int m = 0; m < 9; ++m) {
         const int size = 3 + 2 * (m / 3), colours = 2 + m % 3;
-        QTest::newRow(qPrintable(QStringLiteral("%1x%1 %2 colours").arg(size).arg(colours)))
-            << m << size << colours;
+        QTest::newRow(qPrintable(QStringLiteral("%1x%1 %2 colours").arg(size).arg(colours))) << m << size << colours;
     }
 }
 

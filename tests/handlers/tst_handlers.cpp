@@ -50,11 +50,13 @@ DataFileRead FileWith(const std::string& text)
 }
 
 const QStringList kToOpening = {
-    "SetVisible fraOpening 1", "SetTimerRunning tmrOpening 1", "SetVisible fraTitle 0",
+    "SetVisible fraOpening 1",    "SetTimerRunning tmrOpening 1", "SetVisible fraTitle 0",
     "SetTimerRunning tmrTitle 0", "PrepareOpeningPicture 0",
 };
 const QStringList kBackToTitle = {
-    "SetTimerRunning tmrOpening 0", "SetVisible fraOpening 0", "SetVisible fraTitle 1",
+    "SetTimerRunning tmrOpening 0",
+    "SetVisible fraOpening 0",
+    "SetVisible fraTitle 1",
     "SetTimerRunning tmrTitle 1",
 };
 
@@ -152,7 +154,7 @@ void tst_handlers::clickOnThePictureEndsTheSlideshow()
     QCOMPARE(Effects(w), kBackToTitle);
     QCOMPARE(attract::OpeningFrame, int16_t(0));
     QCOMPARE(attract::TitleTick, int16_t(0));
-    QCOMPARE(w.shownPicture, 2);   // kept until the next slideshow's first tick
+    QCOMPARE(w.shownPicture, 2); // kept until the next slideshow's first tick
 
     // The next title phase lasts its full seven ticks; the slideshow starts over.
     for (int i = 0; i < kTitleCountedTicks; ++i)
@@ -182,12 +184,12 @@ void tst_handlers::menuItemsReachTheirHandlers()
 
     MenuItem_Click(w, Menu::mnuStop);
     QCOMPARE(w.shown, std::set<Screen>{Screen::fraTitle});
-    QVERIFY(w.running.empty());   // the title screen stays still
+    QVERIFY(w.running.empty()); // the title screen stays still
     QCOMPARE(w.CellButtonCount(), int16_t(1));
     QVERIFY(w.IsMenuEnabled(Menu::mnuStart));
 
     w.TakeLog();
-    w.replies = {"S3"};   // no password
+    w.replies = {"S3"}; // no password
     MenuItem_Click(w, Menu::mnuPass);
     QCOMPARE(Effects(w), QStringList{"AskText Please Input Password!!"});
 
@@ -270,7 +272,7 @@ void tst_handlers::cellBeside_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
-    QTest::addColumn<int>("beside");   // -1: past the edge
+    QTest::addColumn<int>("beside"); // -1: past the edge
     QTest::newRow("3x3 centre right") << 3 << 4 << 1 << 0 << 5;
     QTest::newRow("3x3 centre up") << 3 << 4 << 0 << -1 << 1;
     QTest::newRow("3x3 top left, left") << 3 << 0 << -1 << 0 << -1;
@@ -300,7 +302,7 @@ void tst_handlers::stageFileComesFromTheFrontEnd_data()
 {
     using Kind = FileReadError::Kind;
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<int>("error");   // a FileReadError kind, -1 for none
+    QTest::addColumn<int>("error"); // a FileReadError kind, -1 for none
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << QByteArray() << int(Kind::Missing) << "ステージデータファイルが見つかりません。";
     QTest::newRow("unreadable") << QByteArray() << int(Kind::ReadFailed) << "ステージデータファイルを読み込めません。";

@@ -52,7 +52,7 @@ QString ThemeIconFile(int size)
 bool Near(const QColor& a, const QColor& b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
+           && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 bool IsGrey(const QColor& c)
@@ -154,12 +154,12 @@ void tst_artwork::iconFileHasFourBitsPerPixel()
     const QByteArray head = ico.read(22);
     QCOMPARE(head.size(), 22);
     auto word = [&head](int at) { return quint8(head[at]) | quint8(head[at + 1]) << 8; };
-    QCOMPARE(word(2), 1);                 // an icon
-    QCOMPARE(word(4), 1);                 // one image
+    QCOMPARE(word(2), 1); // an icon
+    QCOMPARE(word(4), 1); // one image
     QCOMPARE(quint8(head[6]), quint8(48));
     QCOMPARE(quint8(head[7]), quint8(48));
-    QCOMPARE(quint8(head[8]), quint8(16));  // colours
-    QCOMPARE(word(12), 4);                // bits per pixel
+    QCOMPARE(quint8(head[8]), quint8(16)); // colours
+    QCOMPARE(word(12), 4);                 // bits per pixel
 
     const QImage png(ArtFile("zentile.png"));
     QCOMPARE(png.format(), QImage::Format_Indexed8);
@@ -190,7 +190,7 @@ void tst_artwork::openingPictures_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QColor>("background");
-    QTest::addColumn<Probes>("probes");   // cell centres and their colours
+    QTest::addColumn<Probes>("probes"); // cell centres and their colours
 
     // Pictures 0 and 1: corners red, the rest grey.
     QTest::newRow("0") << 0 << QSize(233, 233) << kLavender
@@ -201,7 +201,7 @@ void tst_artwork::openingPictures_data()
     QTest::newRow("3") << 3 << QSize(232, 234) << kLavender << Probes{{{82, 28}, kRed}, {{115, 28}, kCellGrey}};
     // Outer ring red, next ring green, centre 3x3 grey with blue from top right to bottom left.
     QTest::newRow("4") << 4 << QSize(229, 231) << kLavender
-                       << Probes{{{18, 19}, kRed}, {{50, 51}, kGreen}, {{82, 83}, kCellGrey}, {{146, 83}, kBlue},
+                       << Probes{{{18, 19}, kRed},    {{50, 51}, kGreen}, {{82, 83}, kCellGrey},  {{146, 83}, kBlue},
                                  {{114, 115}, kBlue}, {{82, 147}, kBlue}, {{146, 147}, kCellGrey}};
     // Grey at the top, red at the left, green at the bottom, blue at the right.
     QTest::newRow("5") << 5 << QSize(229, 231) << kWhite
@@ -223,8 +223,9 @@ void tst_artwork::openingPictures()
     for (QPoint corner : {QPoint(0, 0), QPoint(size.width() - 1, 0), QPoint(size.width() - 1, size.height() - 1)})
         QVERIFY2(Near(picture.pixelColor(corner), background, 8), qPrintable(picture.pixelColor(corner).name()));
     for (const auto& [point, colour] : probes)
-        QVERIFY2(Near(picture.pixelColor(point), colour, 24),
-                 qPrintable(QString("(%1, %2) is %3").arg(point.x()).arg(point.y()).arg(picture.pixelColor(point).name())));
+        QVERIFY2(
+            Near(picture.pixelColor(point), colour, 24),
+            qPrintable(QString("(%1, %2) is %3").arg(point.x()).arg(point.y()).arg(picture.pixelColor(point).name())));
 
     // Black text: a fair number of near-black pixels.
     int dark = 0;
@@ -259,7 +260,8 @@ void tst_artwork::generatorDrawsTheCommittedArt()
             for (int x = 0; x < drawn.width(); ++x)
                 difference += std::abs(qGray(drawn.pixel(x, y)) - qGray(committed.pixel(x, y)));
         const double mean = double(difference) / (drawn.width() * drawn.height());
-        QVERIFY2(mean < 2.0, qPrintable(QString("%1 differs by %2 on average; regenerate the art").arg(name).arg(mean)));
+        QVERIFY2(mean < 2.0,
+                 qPrintable(QString("%1 differs by %2 on average; regenerate the art").arg(name).arg(mean)));
     }
 
     // The vector icon is text: it must match to the byte.
@@ -292,7 +294,8 @@ void tst_artwork::themeIcons()
             const QPoint at(int(centres[col] * size / 48), int(centres[row] * size / 48));
             const QColor c = icon.pixelColor(at);
             const bool middleColumn = col == 1, middleRow = row == 1;
-            const QString where = QString("cell %1,%2 at (%3, %4) is %5").arg(row).arg(col).arg(at.x()).arg(at.y()).arg(c.name());
+            const QString where =
+                QString("cell %1,%2 at (%3, %4) is %5").arg(row).arg(col).arg(at.x()).arg(at.y()).arg(c.name());
             if (middleColumn && !middleRow)
                 QVERIFY2(c == kRed, qPrintable(where));
             else if (middleRow && !middleColumn)
@@ -329,7 +332,8 @@ void tst_artwork::windowIconHasEveryThemeSize()
         QCOMPARE(Plain(icon.pixmap(size, size).toImage()), Plain(QImage(ArtFile(qPrintable(ThemeIconFile(size))))));
     QCOMPARE(Plain(icon.pixmap(48, 48).toImage()), Plain(ProgramPicture().toImage()));
 
-    const QImage between = Plain(QImage(ArtFile("zentile.png")).scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QImage between = Plain(
+        QImage(ArtFile("zentile.png")).scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     QCOMPARE(Plain(icon.pixmap(40, 40).toImage()), between);
     QCOMPARE(icon.actualSize(QSize(40, 40)), QSize(40, 40));
     QCOMPARE(icon.pixmap(512, 512).size(), QSize(256, 256));
@@ -341,9 +345,10 @@ void tst_artwork::windowIconHasEveryThemeSize()
 
 void tst_artwork::doubleSizePicturesShowTheSame_data()
 {
-    QTest::addColumn<QString>("name");   // without the extension
+    QTest::addColumn<QString>("name"); // without the extension
     QTest::addColumn<QString>("extension");
-    QTest::newRow("icon") << "zentile" << ".png";
+    QTest::newRow("icon") << "zentile"
+                          << ".png";
     for (int i = 0; i < kOpeningPictureCount; ++i)
         QTest::newRow(qPrintable(QStringLiteral("opening%1").arg(i))) << QStringLiteral("opening%1").arg(i) << ".jpg";
 }
@@ -448,8 +453,10 @@ void tst_artwork::titleFonts_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("pointSize");
-    QTest::newRow("Zen") << "lblTitle0" << "Z e n" << 36;
-    QTest::newRow("Tile") << "lblTitle1" << "T i l e" << 24;
+    QTest::newRow("Zen") << "lblTitle0"
+                         << "Z e n" << 36;
+    QTest::newRow("Tile") << "lblTitle1"
+                          << "T i l e" << 24;
 }
 
 void tst_artwork::titleFonts()

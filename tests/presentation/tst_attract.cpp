@@ -11,10 +11,10 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "windows/Art.h"
-#include "windows/ClickableImage.h"
 #include "DataFileFixture.h"
 #include "ModalAnswerer.h"
+#include "windows/Art.h"
+#include "windows/ClickableImage.h"
 #include "windows/frmMain.h"
 
 using namespace zentile;
@@ -30,7 +30,7 @@ struct LoopState {
     bool openingTimer = false;
     int16_t titleTick = 0;
     int16_t openingFrame = 0;
-    qint64 shownPicture = 0;   // cache key of imgOpening's picture, 0 for none
+    qint64 shownPicture = 0; // cache key of imgOpening's picture, 0 for none
 
     bool operator==(const LoopState&) const = default;
 };
@@ -147,7 +147,7 @@ void tst_attract::fullCyclesShowTitleThenSevenPictures()
         QCOMPARE(s.openingFrame, 0);
         QCOMPARE(s.shownPicture, before);
         if (cycle == 0)
-            QCOMPARE(before, 0);   // empty on the first pass after start-up
+            QCOMPARE(before, 0); // empty on the first pass after start-up
         else
             QCOMPARE(ShownImage(w), PictureFile(6));
         // Picture 0 is decoded ahead, while the screen is still empty.
@@ -177,7 +177,7 @@ void tst_attract::clickOnPictureReturnsToTitle()
     LoopWindow f;
     frmMain& w = f.window;
     f.TitleTicks(7);
-    f.OpeningTicks(3);   // picture 2 on screen
+    f.OpeningTicks(3); // picture 2 on screen
     QTest::mouseClick(w.OpeningImage(), Qt::LeftButton, {}, QPoint(100, 100));
 
     LoopState s = StateOf(w);

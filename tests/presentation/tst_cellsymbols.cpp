@@ -40,8 +40,8 @@ using namespace zentile::test;
 
 namespace {
 
-constexpr double kClearDifference = 20.0;   // CIE 1976 delta E
-constexpr double kClearShare = 5.0;         // per cent of the cell's inside
+constexpr double kClearDifference = 20.0; // CIE 1976 delta E
+constexpr double kClearShare = 5.0;       // per cent of the cell's inside
 constexpr int kBevel = 2;
 
 // Every state in every row and column, and a stray state 7 in the last row.
@@ -59,12 +59,10 @@ const char* const kSightNames[] = {"deuteranopia", "protanopia", "greyscale"};
 
 using Matrix = std::array<std::array<double, 3>, 3>;
 // Machado, Oliveira & Fernandes (2009), severity 1.0, on linear RGB.
-constexpr Matrix kDeuteranopia = {{{0.367322, 0.860646, -0.227968},
-                                   {0.280085, 0.672501, 0.047413},
-                                   {-0.011820, 0.042940, 0.968881}}};
-constexpr Matrix kProtanopia = {{{0.152286, 1.052583, -0.204868},
-                                 {0.114503, 0.786281, 0.099216},
-                                 {-0.003882, -0.048116, 1.051998}}};
+constexpr Matrix kDeuteranopia = {
+    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+constexpr Matrix kProtanopia = {
+    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
 
 double Decode(int v)
 {
@@ -124,9 +122,9 @@ double DeltaE(QRgb p, QRgb q)
 }
 
 struct PairFigures {
-    double differ = 0;      // per cent of the inside where the cells differ clearly
-    double shape = 0;       // per cent of the inside that is symbol in one cell only
-    double meanDelta = 0;   // mean colour difference over the inside
+    double differ = 0;    // per cent of the inside where the cells differ clearly
+    double shape = 0;     // per cent of the inside that is symbol in one cell only
+    double meanDelta = 0; // mean colour difference over the inside
 };
 
 PairFigures Compare(const QImage& one, const QImage& other)
@@ -186,7 +184,7 @@ QString ShapeIn(const QImage& cell, const QImage& plain)
     // The points a quarter of the way in along both diagonals, and the middles of two edges.
     const int qx = box.width() / 4, qy = box.height() / 4;
     const bool diagonals = on(box.left() + qx, box.top() + qy) && on(box.right() - qx, box.top() + qy)
-        && on(box.left() + qx, box.bottom() - qy) && on(box.right() - qx, box.bottom() - qy);
+                           && on(box.left() + qx, box.bottom() - qy) && on(box.right() - qx, box.bottom() - qy);
     const bool topMiddle = on(box.center().x(), box.top() + 1);
     const bool leftMiddle = on(box.left() + 1, box.center().y());
     const double fill = double(count) / (box.width() * box.height());
@@ -238,8 +236,8 @@ QString PairName(size_t a, size_t b)
 }
 
 struct Unclear {
-    QStringList pictures;   // pairs whose simulated cells do not differ clearly
-    QStringList shapes;     // pairs whose shapes alone do not
+    QStringList pictures; // pairs whose simulated cells do not differ clearly
+    QStringList shapes;   // pairs whose shapes alone do not
 };
 
 // Prints the figures of every pair in every sight and names the pairs that
@@ -321,7 +319,9 @@ void tst_cellsymbols::plainLookIsUnchanged()
         const Board plain = OpenBoard(CellLook::ColourOnly);
         QCOMPARE(modPublic::CellCount, int16_t(49));
         const std::map<int16_t, QColor> colours{{0, QApplication::palette().color(QPalette::Button)},
-                                                {1, QColor(255, 0, 0)}, {2, QColor(0, 255, 0)}, {3, QColor(0, 0, 255)}};
+                                                {1, QColor(255, 0, 0)},
+                                                {2, QColor(0, 255, 0)},
+                                                {3, QColor(0, 0, 255)}};
         for (int i = 0; i < modPublic::CellCount; ++i) {
             const QImage cell = plain.Cell(i);
             const int16_t state = modPublic::Cells[i].State;
@@ -331,7 +331,11 @@ void tst_cellsymbols::plainLookIsUnchanged()
                 for (int x = inside.left(); x <= inside.right(); ++x)
                     if (cell.pixelColor(x, y) != flat)
                         QFAIL(qPrintable(QStringLiteral("plain cell %1, state %2: %3 at %4,%5")
-                                             .arg(i).arg(state).arg(cell.pixelColor(x, y).name()).arg(x).arg(y)));
+                                             .arg(i)
+                                             .arg(state)
+                                             .arg(cell.pixelColor(x, y).name())
+                                             .arg(x)
+                                             .arg(y)));
             plainCells.push_back(cell);
             states.push_back(state);
         }
@@ -358,12 +362,12 @@ void tst_cellsymbols::eachStateCarriesItsShape()
             plainCells.push_back(plain.Cell(i));
     }
     const Board board = OpenBoard(CellLook::ColourAndSymbol);
-    const std::map<int16_t, QString> promised{
-        {0, "none"}, {1, "circle"}, {2, "triangle"}, {3, "square"}, {7, "cross"}};
+    const std::map<int16_t, QString> promised{{0, "none"}, {1, "circle"}, {2, "triangle"}, {3, "square"}, {7, "cross"}};
     for (int i = 0; i < modPublic::CellCount; ++i) {
         const int16_t state = modPublic::Cells[i].State;
         const QString shape = ShapeIn(board.Cell(i), plainCells[i]);
-        QVERIFY2(shape == promised.at(state), qPrintable(QStringLiteral("cell %1, state %2: %3").arg(i).arg(state).arg(shape)));
+        QVERIFY2(shape == promised.at(state),
+                 qPrintable(QStringLiteral("cell %1, state %2: %3").arg(i).arg(state).arg(shape)));
     }
 }
 
@@ -405,8 +409,9 @@ void tst_cellsymbols::symbolFollowsEveryClick()
         symbols.Grab();
         for (int i = 0; i < modPublic::CellCount; ++i) {
             const int16_t state = modPublic::Cells[i].State;
-            QVERIFY2(cellOfState.count(state) && symbols.Cell(i) == cellOfState[state],
-                     qPrintable(QStringLiteral("after a click on %1: cell %2, state %3").arg(clicked).arg(i).arg(state)));
+            QVERIFY2(
+                cellOfState.count(state) && symbols.Cell(i) == cellOfState[state],
+                qPrintable(QStringLiteral("after a click on %1: cell %2, state %3").arg(clicked).arg(i).arg(state)));
         }
     }
 }

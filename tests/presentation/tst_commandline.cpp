@@ -55,24 +55,54 @@ void tst_commandline::readsArguments_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("outcome");
     QTest::addColumn<bool>("symbols");
-    QTest::addColumn<QString>("output");   // a piece of what is printed
+    QTest::addColumn<QString>("output"); // a piece of what is printed
 
     QTest::newRow("nothing") << QStringList{} << int(Plays) << false << "";
     QTest::newRow("symbols") << QStringList{"--symbols"} << int(Plays) << true << "";
     QTest::newRow("symbols twice") << QStringList{"--symbols", "--symbols"} << int(Plays) << true << "";
-    QTest::newRow("with Qt options")
-        << QStringList{"-platform", "offscreen", "--symbols", "-style=fusion", "-reverse", "-qwindowgeometry", "+0+0"}
-        << int(Plays) << true << "";
+    QTest::newRow("with Qt options") << QStringList{"-platform", "offscreen",        "--symbols", "-style=fusion",
+                                                    "-reverse",  "-qwindowgeometry", "+0+0"}
+                                     << int(Plays) << true << "";
     QTest::newRow("Qt options alone") << QStringList{"-display", ":5", "-session", "abc", "-widgetcount"} << int(Plays)
                                       << false << "";
     // Every option of QGuiApplication, QApplication and the X11 platform in Qt 6.4.
-    QTest::newRow("every Qt option")
-        << QStringList{"-platform", "xcb", "-platformpluginpath", "/p", "-platformtheme", "gtk3", "-plugin", "evdev",
-                       "-qmljsdebugger=port:1234", "-qwindowgeometry", "100x100", "-qwindowicon", "z.png",
-                       "-qwindowtitle", "Z", "-reverse", "-session", "s1", "-display", ":0", "-geometry", "+1+1",
-                       "-title", "Zen", "-icon", "zen.png", "-name", "zen", "-style", "fusion", "-stylesheet", "a.qss",
-                       "-widgetcount", "-nograb", "-dograb", "-sync"}
-        << int(Plays) << false << "";
+    QTest::newRow("every Qt option") << QStringList{"-platform",
+                                                    "xcb",
+                                                    "-platformpluginpath",
+                                                    "/p",
+                                                    "-platformtheme",
+                                                    "gtk3",
+                                                    "-plugin",
+                                                    "evdev",
+                                                    "-qmljsdebugger=port:1234",
+                                                    "-qwindowgeometry",
+                                                    "100x100",
+                                                    "-qwindowicon",
+                                                    "z.png",
+                                                    "-qwindowtitle",
+                                                    "Z",
+                                                    "-reverse",
+                                                    "-session",
+                                                    "s1",
+                                                    "-display",
+                                                    ":0",
+                                                    "-geometry",
+                                                    "+1+1",
+                                                    "-title",
+                                                    "Zen",
+                                                    "-icon",
+                                                    "zen.png",
+                                                    "-name",
+                                                    "zen",
+                                                    "-style",
+                                                    "fusion",
+                                                    "-stylesheet",
+                                                    "a.qss",
+                                                    "-widgetcount",
+                                                    "-nograb",
+                                                    "-dograb",
+                                                    "-sync"}
+                                     << int(Plays) << false << "";
     QTest::newRow("help") << QStringList{"--help"} << int(Answers) << false << "Usage: Zentile [--symbols]";
     QTest::newRow("short help with symbols") << QStringList{"--symbols", "-h"} << int(Answers) << true << "使い方:";
     QTest::newRow("version") << QStringList{"--version"} << int(Answers) << false << "Zentile 9.8.7\n";
@@ -84,8 +114,8 @@ void tst_commandline::readsArguments_data()
     QTest::newRow("unknown short") << QStringList{"--symbols", "-x"} << int(Refuses) << false << "option '-x'";
     QTest::newRow("unknown beats help") << QStringList{"--help", "--nope"} << int(Refuses) << false << "'--nope'";
     QTest::newRow("value on a switch") << QStringList{"--symbols=yes"} << int(Refuses) << false << "--symbols";
-    QTest::newRow("Qt option without value") << QStringList{"--symbols", "-platform"} << int(Refuses) << false
-                                             << "platform";
+    QTest::newRow("Qt option without value")
+        << QStringList{"--symbols", "-platform"} << int(Refuses) << false << "platform";
     QTest::newRow("stray argument") << QStringList{"Zentile.dat"} << int(Refuses) << false
                                     << "unexpected argument 'Zentile.dat'";
 }
@@ -122,8 +152,8 @@ void tst_commandline::readsArguments()
 void tst_commandline::helpIsBilingualAndListsEveryOption()
 {
     const QString help = ReadCommandLine({"zentile", "--help"}).standardOutput;
-    for (const char* piece : {"Usage: zentile", "使い方: zentile", "--symbols", "-h, --help", "-v, --version",
-                              "記号", "-platform"})
+    for (const char* piece :
+         {"Usage: zentile", "使い方: zentile", "--symbols", "-h, --help", "-v, --version", "記号", "-platform"})
         QVERIFY2(help.contains(QString::fromUtf8(piece)), piece);
     // A terminal's width: nothing wider than 80 columns (a CJK character takes two).
     for (const QString& line : help.split('\n')) {
@@ -138,11 +168,13 @@ void tst_commandline::programAnswersWithoutDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("standardOutput");   // a piece of it
+    QTest::addColumn<QString>("standardOutput"); // a piece of it
     QTest::addColumn<QString>("standardError");
 
-    QTest::newRow("help") << QStringList{"--help", "--symbols"} << 0 << "使い方:" << "";
-    QTest::newRow("version") << QStringList{"--version"} << 0 << "Zentile " ZENTILE_EXPECTED_VERSION "\n" << "";
+    QTest::newRow("help") << QStringList{"--help", "--symbols"} << 0 << "使い方:"
+                          << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "Zentile " ZENTILE_EXPECTED_VERSION "\n"
+                             << "";
     QTest::newRow("unknown") << QStringList{"-platform", "offscreen", "--bogus"} << 2 << ""
                              << "unknown option '--bogus'";
 }
@@ -175,7 +207,7 @@ void tst_commandline::programAnswersWithoutDisplay()
 void tst_commandline::unwritableOutputIsReported_data()
 {
     QTest::addColumn<QString>("option");
-    QTest::addColumn<bool>("closedPipe");   // else /dev/full
+    QTest::addColumn<bool>("closedPipe"); // else /dev/full
     for (const char* option : {"--help", "--version"}) {
         QTest::addRow("%s > /dev/full", option) << option << false;
         QTest::addRow("%s | closed pipe", option) << option << true;

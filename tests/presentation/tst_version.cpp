@@ -18,8 +18,8 @@
 #include "DataFileFixture.h"
 #include "ModalAnswerer.h"
 #include "windows/CellField.h"
-#include "windows/frmMain.h"
 #include "windows/VersionLabel.h"
+#include "windows/frmMain.h"
 #include "windows/frmVersion.h"
 
 using namespace zentile;
@@ -285,7 +285,8 @@ void tst_version::textsFitTheirLabels()
     auto inkOutside = [background](const QImage& image, QSize inside) {
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if ((x >= inside.width() || y >= inside.height()) && std::abs(qGray(image.pixel(x, y)) - background) > 64)
+                if ((x >= inside.width() || y >= inside.height())
+                    && std::abs(qGray(image.pixel(x, y)) - background) > 64)
                     return QPoint(x, y);
         return QPoint(-1, -1);
     };
@@ -316,7 +317,7 @@ void tst_version::closingDiscardsTheDialog()
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cmdClose));
         QTest::keyClick(cmdClose, Qt::Key_Return);
     } else {
-        dialog->close();   // what the window system's close box does
+        dialog->close(); // what the window system's close box does
     }
     QTRY_VERIFY(dialog.isNull());
     QCOMPARE(main.VersionDialog(), nullptr);

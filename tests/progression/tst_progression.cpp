@@ -112,7 +112,7 @@ void tst_progression::passwordTableHasItsForm()
                 const std::string_view text = PasswordOf(stage);
                 const QString pw = QString::fromLatin1(text.data(), int(text.size()));
                 const bool inTable = (size == 3 || size == 5 || size == 7) && colours >= 2 && colours <= 4 && n >= 1
-                    && n <= 9;
+                                     && n <= 9;
                 const QString where = QString::fromStdString(stage.Id());
                 if (!inTable || (colours == 2 && n == 1)) {
                     QVERIFY2(pw.isEmpty(), qPrintable(where));
@@ -139,7 +139,7 @@ void tst_progression::passwordTableHasItsForm()
 void tst_progression::clearMovesOn_data()
 {
     QTest::addColumn<QString>("cleared");
-    QTest::addColumn<QString>("stageId");     // StageId afterwards
+    QTest::addColumn<QString>("stageId"); // StageId afterwards
     QTest::addColumn<QString>("panel1");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QStringList>("enabled"); // 3- and 4-colour items afterwards
@@ -149,22 +149,31 @@ void tst_progression::clearMovesOn_data()
     const QString clear = "ステージクリア";
     const QString master = "ZentileMasterパスワード　＞＞　" + QString::fromLatin1(MasterCode.data(), 4);
     const QString notice = "このパスワードを作者にメールでお送り頂ければＺＴマスターとして認定されます。";
-    QTest::newRow("S321: next stage") << "S321" << "S322" << "S322" << QStringList{clear, Pw("S322")}
-                                      << QStringList{} << false << true;
-    QTest::newRow("S538: last stage but one") << "S538" << "S539" << "S539" << QStringList{clear, Pw("S539")}
-                                              << QStringList{} << false << true;
-    QTest::newRow("S732") << "S732" << "S733" << "S733" << QStringList{clear, Pw("S733")} << QStringList{}
-                          << false << true;
+    QTest::newRow("S321: next stage") << "S321"
+                                      << "S322"
+                                      << "S322" << QStringList{clear, Pw("S322")} << QStringList{} << false << true;
+    QTest::newRow("S538: last stage but one")
+        << "S538"
+        << "S539"
+        << "S539" << QStringList{clear, Pw("S539")} << QStringList{} << false << true;
+    QTest::newRow("S732") << "S732"
+                          << "S733"
+                          << "S733" << QStringList{clear, Pw("S733")} << QStringList{} << false << true;
     QTest::newRow("S329: 2-colour set finished")
-        << "S329" << "S3210" << "10" << QStringList{clear, Pw("S331"), "GAME CLEAR"} << QStringList{"3x3 3c"}
-        << true << false;
+        << "S329"
+        << "S3210"
+        << "10" << QStringList{clear, Pw("S331"), "GAME CLEAR"} << QStringList{"3x3 3c"} << true << false;
     QTest::newRow("S739: 3-colour set finished")
-        << "S739" << "S7310" << "10" << QStringList{clear, Pw("S741"), "GAME CLEAR"} << QStringList{"7x7 4c"}
-        << true << false;
-    QTest::newRow("S541: any 4-colour stage") << "S541" << "S542" << "2" << QStringList{clear, master, notice}
-                                              << kColourItemNames << false << false;
-    QTest::newRow("S749") << "S749" << "S7410" << "10" << QStringList{clear, master, notice} << kColourItemNames
-                          << false << false;
+        << "S739"
+        << "S7310"
+        << "10" << QStringList{clear, Pw("S741"), "GAME CLEAR"} << QStringList{"7x7 4c"} << true << false;
+    QTest::newRow("S541: any 4-colour stage")
+        << "S541"
+        << "S542"
+        << "2" << QStringList{clear, master, notice} << kColourItemNames << false << false;
+    QTest::newRow("S749") << "S749"
+                          << "S7410"
+                          << "10" << QStringList{clear, master, notice} << kColourItemNames << false << false;
 }
 
 void tst_progression::clearMovesOn()
@@ -256,7 +265,7 @@ void tst_progression::passwordBox_data()
 {
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("stageId");     // the stage started, "" for none
+    QTest::addColumn<QString>("stageId"); // the stage started, "" for none
     QTest::addColumn<QStringList>("enabled");
     QTest::addColumn<QStringList>("messages");
 
@@ -271,10 +280,14 @@ void tst_progression::passwordBox_data()
     QTest::newRow("4-colour stage 1") << false << p341 << "S341" << QStringList{"3x3 3c", "3x3 4c"} << QStringList{};
     QTest::newRow("capitals") << false << p524.toUpper() << "" << QStringList{} << QStringList{};
     QTest::newRow("leading blank") << false << " " + p524 << "" << QStringList{} << QStringList{};
-    QTest::newRow("trailing blank") << false << p524 + " " << "" << QStringList{} << QStringList{};
-    QTest::newRow("empty") << false << "" << "" << QStringList{} << QStringList{};
-    QTest::newRow("cancel") << true << "" << "" << QStringList{} << QStringList{};
-    QTest::newRow("unknown word") << false << "abcd" << "" << QStringList{} << QStringList{};
+    QTest::newRow("trailing blank") << false << p524 + " "
+                                    << "" << QStringList{} << QStringList{};
+    QTest::newRow("empty") << false << ""
+                           << "" << QStringList{} << QStringList{};
+    QTest::newRow("cancel") << true << ""
+                            << "" << QStringList{} << QStringList{};
+    QTest::newRow("unknown word") << false << "abcd"
+                                  << "" << QStringList{} << QStringList{};
     QTest::newRow("master code") << false << QString::fromLatin1(MasterCode.data(), 4) << "" << kColourItemNames
                                  << QStringList{"全てのモードでプレイ出来ます。"};
     QTest::newRow("clear-board code before any game")
@@ -302,7 +315,7 @@ void tst_progression::passwordBox()
     if (stageId.isEmpty()) {
         QCOMPARE(QString::fromStdString(StageId), QString());
         QCOMPARE(w->CellButtonCount(), int16_t(1));
-        QVERIFY(w->TimerObject(Timer::tmrTitle)->isActive());   // the attract loop goes on
+        QVERIFY(w->TimerObject(Timer::tmrTitle)->isActive()); // the attract loop goes on
         return;
     }
     const int size = stageId[1].digitValue();
@@ -364,9 +377,12 @@ void tst_progression::stagePasswordEndsTheRunningGameFirst_data()
 {
     QTest::addColumn<QString>("running");
     QTest::addColumn<QString>("stageId");
-    QTest::newRow("7x7 running, 3x3 password") << "S741" << "S335";
-    QTest::newRow("3x3 running, 7x7 password") << "S321" << "S722";
-    QTest::newRow("same mode, other stage") << "S531" << "S539";
+    QTest::newRow("7x7 running, 3x3 password") << "S741"
+                                               << "S335";
+    QTest::newRow("3x3 running, 7x7 password") << "S321"
+                                               << "S722";
+    QTest::newRow("same mode, other stage") << "S531"
+                                            << "S539";
 }
 
 void tst_progression::stagePasswordEndsTheRunningGameFirst()
@@ -394,7 +410,7 @@ void tst_progression::stagePasswordEndsTheRunningGameFirst()
     for (int i = 0; i < kCellTableSize; ++i) {
         QCOMPARE(Cells[i].State, int16_t(0));
         const bool inner = i < boardSize * boardSize && i / boardSize > 0 && i / boardSize < boardSize - 1
-            && i % boardSize > 0 && i % boardSize < boardSize - 1;
+                           && i % boardSize > 0 && i % boardSize < boardSize - 1;
         if (inner || i >= boardSize * boardSize)
             QCOMPARE(Cells[i].Edge, std::string());
         else

@@ -22,8 +22,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QPainter>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int kClientHeight = 249;   // main window below its menu bar, status bar included
+constexpr int kClientHeight = 249; // main window below its menu bar, status bar included
 constexpr int kCell = 33;
 const QColor kLavender(192, 192, 255);
 
@@ -52,7 +52,8 @@ QString Xdotool(const QStringList& args)
 QList<qulonglong> ProgramWindows()
 {
     QList<qulonglong> ids;
-    for (const QString& line : Xdotool({"search", "--onlyvisible", "--name", "^Zentile$"}).split('\n', Qt::SkipEmptyParts))
+    for (const QString& line :
+         Xdotool({"search", "--onlyvisible", "--name", "^Zentile$"}).split('\n', Qt::SkipEmptyParts))
         ids << line.toULongLong();
     return ids;
 }
@@ -92,7 +93,7 @@ QImage Grab(const QRect& area)
 bool Near(const QColor& a, const QColor& b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
+           && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 // The state a cell's colour shows: 0 grey, 1 red, 2 green, 3 blue; -1 for none.
@@ -197,9 +198,9 @@ QStringList ArrowsBetween(int from, int to)
 bool HasFocusMark(const QImage& shot, QPoint cellTopLeft)
 {
     const int mid = kCell / 2;
-    for (const auto& [outer, inner] : {std::pair{QPoint(4, mid), QPoint(5, mid)},
-                                       std::pair{QPoint(mid, 4), QPoint(mid, 5)},
-                                       std::pair{QPoint(kCell - 5, mid), QPoint(kCell - 6, mid)}}) {
+    for (const auto& [outer, inner] :
+         {std::pair{QPoint(4, mid), QPoint(5, mid)}, std::pair{QPoint(mid, 4), QPoint(mid, 5)},
+          std::pair{QPoint(kCell - 5, mid), QPoint(kCell - 6, mid)}}) {
         if (shot.pixelColor(cellTopLeft + outer) != QColor(Qt::black)
             || shot.pixelColor(cellTopLeft + inner) != QColor(Qt::white))
             return false;
@@ -441,7 +442,7 @@ void tst_realwindow::keyboardPlayThrough()
     }
     painter.end();
     Save(strip.scaled(strip.size() * 4), "7-focus-mark-grey-red-x4.png");
-    QCOMPARE(shownStates(), s322);   // moving pressed nothing
+    QCOMPARE(shownStates(), s322); // moving pressed nothing
 }
 
 void tst_realwindow::screenReaderView()
@@ -497,8 +498,10 @@ void tst_realwindow::versionDialog()
     QVERIFY(CountPixels(shot, QRect(16, 16, 129, 17), dark) > 30);
     QVERIFY(CountPixels(shot, QRect(16, 136, 201, 25), dark) > 60);
     for (int x : {20, 240, 340}) {
-        const int above = qGray(shot.pixel(x, 126)), shadow = qGray(shot.pixel(x, 127)), light = qGray(shot.pixel(x, 128));
-        QVERIFY2(shadow < above - 20 && light > shadow + 20, qPrintable(QString("%1 %2 %3").arg(above).arg(shadow).arg(light)));
+        const int above = qGray(shot.pixel(x, 126)), shadow = qGray(shot.pixel(x, 127)),
+                  light = qGray(shot.pixel(x, 128));
+        QVERIFY2(shadow < above - 20 && light > shadow + 20,
+                 qPrintable(QString("%1 %2 %3").arg(above).arg(shadow).arg(light)));
     }
 
     // "閉じる" closes the dialog; the program goes on with its main window.

@@ -18,11 +18,11 @@
 #include "GameInvariants.h"
 #include "GameWindowFixture.h"
 #include "ModalAnswerer.h"
+#include "Passwords.h"
 #include "UnreadableFiles.h"
 #include "WindowDriver.h"
-#include "modPublic.h"
-#include "Passwords.h"
 #include "flow/ModeSelection.h"
+#include "modPublic.h"
 #include "stages/StageReader.h"
 #include "windows/frmMain.h"
 
@@ -34,11 +34,11 @@ namespace {
 
 // How the data file is laid down for a row.
 enum class Layout {
-    Bytes,           // a regular file with the row's bytes
-    Missing,         // no file
-    NamedPipe,       // a FIFO with no writer
-    Huge,            // 50 MB: the row's bytes follow 50 MB of other stages
-    HugeNumber,      // the row's bytes, then a 50 MB run of digits
+    Bytes,      // a regular file with the row's bytes
+    Missing,    // no file
+    NamedPipe,  // a FIFO with no writer
+    Huge,       // 50 MB: the row's bytes follow 50 MB of other stages
+    HugeNumber, // the row's bytes, then a 50 MB run of digits
 };
 
 constexpr qint64 kHugeSize = 50 * 1024 * 1024;
@@ -49,7 +49,7 @@ QByteArray Garbage(int bytes, quint32 seed)
     QByteArray text(bytes, '\0');
     for (char& c : text) {
         c = char(random.bounded(256));
-        if (c == '"')   // an open quote would swallow the rest: that is a row of its own
+        if (c == '"') // an open quote would swallow the rest: that is a row of its own
             c = '\0';
     }
     return text;
@@ -167,8 +167,8 @@ void tst_hostile::hostileDataFile_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("colours");
-    QTest::addColumn<QString>("board");         // the designed board, or empty when a message is due
-    QTest::addColumn<QStringList>("mentions");  // what the message must name
+    QTest::addColumn<QString>("board");        // the designed board, or empty when a message is due
+    QTest::addColumn<QStringList>("mentions"); // what the message must name
 
     // A click on the centre does not clear this board, so it plays on.
     const QByteArray s321 = "S321\r\n1#0#0\r\n0#1#0\r\n0#0#1\r\n";
@@ -180,32 +180,29 @@ void tst_hostile::hostileDataFile_data()
     // because a reader that waited on it would hang the game.
     QTest::newRow("missing file") << int(Layout::Missing) << QByteArray() << 3 << 2 << QString()
                                   << QStringList{"Zentile.dat", "S321", "見つかりません"};
-    QTest::newRow("named pipe without a writer")
-        << int(Layout::NamedPipe) << QByteArray() << 3 << 2 << QString()
-        << QStringList{"Zentile.dat", "S321", "読み込めません"};
+    QTest::newRow("named pipe without a writer") << int(Layout::NamedPipe) << QByteArray() << 3 << 2 << QString()
+                                                 << QStringList{"Zentile.dat", "S321", "読み込めません"};
 
     // Contents that hold no stage: the board keeps its clean all-zero states.
     QTest::newRow("empty file") << int(Layout::Bytes) << QByteArray() << 3 << 2 << zeros << QStringList();
-    QTest::newRow("binary garbage") << int(Layout::Bytes) << Garbage(64 * 1024, 1) << 3 << 2 << zeros
-                                    << QStringList();
+    QTest::newRow("binary garbage") << int(Layout::Bytes) << Garbage(64 * 1024, 1) << 3 << 2 << zeros << QStringList();
 
     // Contents that hold the stage.
     QTest::newRow("binary garbage around the stage")
-        << int(Layout::Bytes) << Garbage(4096, 2) + "\r\n" + s321 + "S322\r\n" + Garbage(4096, 3) << 3 << 2
-        << s321Board << QStringList();
-    QTest::newRow("no line end at the end")
-        << int(Layout::Bytes) << QByteArray("S321\r\n1#0#0\r\n0#1#0\r\n0#0#1") << 3 << 2 << s321Board
+        << int(Layout::Bytes) << Garbage(4096, 2) + "\r\n" + s321 + "S322\r\n" + Garbage(4096, 3) << 3 << 2 << s321Board
         << QStringList();
-    QTest::newRow("50 MB, the stage last") << int(Layout::Huge) << "\r\n" + s321 << 3 << 2 << s321Board
-                                           << QStringList();
+    QTest::newRow("no line end at the end")
+        << int(Layout::Bytes) << QByteArray("S321\r\n1#0#0\r\n0#1#0\r\n0#0#1") << 3 << 2 << s321Board << QStringList();
+    QTest::newRow("50 MB, the stage last")
+        << int(Layout::Huge) << "\r\n" + s321 << 3 << 2 << s321Board << QStringList();
     QTest::newRow("states beyond the colour count")
-        << int(Layout::Bytes) << QByteArray("S321\r\n2#3#0\r\n1#1#1\r\n0#1#3\r\n") << 3 << 2
-        << "2 3 0 / 1 1 1 / 0 1 3" << QStringList();
+        << int(Layout::Bytes) << QByteArray("S321\r\n2#3#0\r\n1#1#1\r\n0#1#3\r\n") << 3 << 2 << "2 3 0 / 1 1 1 / 0 1 3"
+        << QStringList();
     QTest::newRow("states outside 0 to 3")
         << int(Layout::Bytes) << QByteArray("S341\r\n-1#4#0\r\n32767#-32768#3\r\n0#1#9\r\n") << 3 << 4
         << "-1 4 0 / 32767 -32768 3 / 0 1 9" << QStringList();
-    QTest::newRow("rows beyond the board")
-        << int(Layout::Bytes) << s321 + "1#1#1\r\n1#1#1\r\n" << 3 << 2 << s321Board << QStringList();
+    QTest::newRow("rows beyond the board") << int(Layout::Bytes) << s321 + "1#1#1\r\n1#1#1\r\n"
+                                           << 3 << 2 << s321Board << QStringList();
 
     // Broken limits of the requested stage.
     QTest::newRow("50 MB number") << int(Layout::HugeNumber) << QByteArray("S321\r\n0#1#") << 3 << 2 << QString()
@@ -219,10 +216,10 @@ void tst_hostile::hostileDataFile_data()
                                << QString() << QStringList{"S321", "行: 3", "値がありません"};
     QTest::newRow("not a number") << int(Layout::Bytes) << QByteArray("S321\r\n0#1#0\r\n1#one#1\r\n") << 3 << 2
                                   << QString() << QStringList{"S321", "行: 3", "「one」"};
-    QTest::newRow("beyond 16 bits") << int(Layout::Bytes) << QByteArray("S321\r\n0#1#0\r\n1#65536#1\r\n") << 3
-                                    << 2 << QString() << QStringList{"S321", "行: 3", "「65536」"};
-    QTest::newRow("below 16 bits") << int(Layout::Bytes) << QByteArray("S321\r\n-32769#1#0\r\n") << 3 << 2
-                                   << QString() << QStringList{"S321", "行: 2", "「-32769」"};
+    QTest::newRow("beyond 16 bits") << int(Layout::Bytes) << QByteArray("S321\r\n0#1#0\r\n1#65536#1\r\n") << 3 << 2
+                                    << QString() << QStringList{"S321", "行: 3", "「65536」"};
+    QTest::newRow("below 16 bits") << int(Layout::Bytes) << QByteArray("S321\r\n-32769#1#0\r\n") << 3 << 2 << QString()
+                                   << QStringList{"S321", "行: 2", "「-32769」"};
     QTest::newRow("quote that never closes")
         << int(Layout::Bytes) << QByteArray("S321\r\n0#1#0\r\n\"1#1#1\r\n0#1#0\r\n") << 3 << 2 << QString()
         << QStringList{"S321", "行: 3"};

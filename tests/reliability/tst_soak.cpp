@@ -21,10 +21,10 @@
 #include "DataFileFixture.h"
 #include "GameInvariants.h"
 #include "ModalAnswerer.h"
-#include "WindowDriver.h"
-#include "modPublic.h"
 #include "Passwords.h"
+#include "WindowDriver.h"
 #include "flow/ModeSelection.h"
+#include "modPublic.h"
 #include "windows/frmMain.h"
 
 // The sanitizers' allocator keeps freed memory in quarantine and bypasses the
@@ -46,8 +46,8 @@ namespace {
 constexpr quint32 kSeed = 20261213;
 // ZENTILE_SOAK_STEPS sets a longer run by hand.
 const int kSteps = qEnvironmentVariableIntValue("ZENTILE_SOAK_STEPS") > 0
-    ? qEnvironmentVariableIntValue("ZENTILE_SOAK_STEPS")
-    : 20000;
+                       ? qEnvironmentVariableIntValue("ZENTILE_SOAK_STEPS")
+                       : 20000;
 
 // Characters of the wrong passwords. A small set on purpose: random code
 // points from all scripts would keep filling Qt's glyph caches, which is
@@ -149,9 +149,15 @@ QString tst_soak::Step(frmMain& w, ModalAnswerer& answerer, QRandomGenerator& ra
     if (roll < 85)
         return TypePassword(w, answerer, random);
     switch (random.bounded(3)) {
-    case 0: w.tmrTitle_Timer(); return "title tick";
-    case 1: w.tmrOpening_Timer(); return "slideshow tick";
-    default: w.imgOpening_Click(); return "click on the slideshow";
+    case 0:
+        w.tmrTitle_Timer();
+        return "title tick";
+    case 1:
+        w.tmrOpening_Timer();
+        return "slideshow tick";
+    default:
+        w.imgOpening_Click();
+        return "click on the slideshow";
     }
 }
 
@@ -208,9 +214,11 @@ void tst_soak::randomSession()
             const int objects = int(w->findChildren<QObject*>().size());
             if (objectsBetweenGames < 0)
                 objectsBetweenGames = objects;
-            QVERIFY2(objects == objectsBetweenGames,
-                     qPrintable(QStringLiteral("step %1 (%2): %3 objects, first %4")
-                                    .arg(step).arg(done).arg(objects).arg(objectsBetweenGames)));
+            QVERIFY2(objects == objectsBetweenGames, qPrintable(QStringLiteral("step %1 (%2): %3 objects, first %4")
+                                                                    .arg(step)
+                                                                    .arg(done)
+                                                                    .arg(objects)
+                                                                    .arg(objectsBetweenGames)));
         }
         QCOMPARE(int(QApplication::topLevelWidgets().size()), topLevels);
 

@@ -31,8 +31,7 @@ struct ChaseResult {
 };
 
 // Calls visit(target, presses) for every press vector that makes board uniform.
-template <class Visit>
-void ForEachSolutionByChasing(int b, int k, const Board& board, Visit&& visit)
+template <class Visit> void ForEachSolutionByChasing(int b, int k, const Board& board, Visit&& visit)
 {
     std::vector<int> x(b * b);
     std::vector<int> firstRow(b, 0);
@@ -89,9 +88,7 @@ ChaseResult SolveByChasing(int b, int k, const Board& board)
 long KernelSizeByChasing(int b, int k)
 {
     long count = 0;
-    ForEachSolutionByChasing(b, k, Board(b * b, 0), [&](int target, const std::vector<int>&) {
-        count += target == 0;
-    });
+    ForEachSolutionByChasing(b, k, Board(b * b, 0), [&](int target, const std::vector<int>&) { count += target == 0; });
     return count;
 }
 
@@ -228,7 +225,9 @@ void tst_solver::agreesWithBruteForceOn3x3()
             QFAIL(qPrintable("no solution for " + Describe(board)));
         if (solution->clicks != cheapest[b])
             QFAIL(qPrintable(QString("%1: solver %2 clicks, brute force %3")
-                                 .arg(Describe(board)).arg(solution->clicks).arg(cheapest[b])));
+                                 .arg(Describe(board))
+                                 .arg(solution->clicks)
+                                 .arg(cheapest[b])));
         const QString fault = CheckWithGameRule(3, k, board, *solution);
         if (!fault.isEmpty())
             QFAIL(qPrintable(Describe(board) + ": " + fault));
@@ -278,9 +277,10 @@ void tst_solver::agreesWithLightChasing()
             ++unsolvable;
             continue;
         }
-        QVERIFY2(solution->clicks == expected.clicks,
-                 qPrintable(QString("%1: solver %2 clicks, chase %3")
-                                .arg(Describe(board)).arg(solution->clicks).arg(expected.clicks)));
+        QVERIFY2(solution->clicks == expected.clicks, qPrintable(QString("%1: solver %2 clicks, chase %3")
+                                                                     .arg(Describe(board))
+                                                                     .arg(solution->clicks)
+                                                                     .arg(expected.clicks)));
         const QString fault = CheckWithGameRule(size, colours, board, *solution);
         QVERIFY2(fault.isEmpty(), qPrintable(Describe(board) + ": " + fault));
     }

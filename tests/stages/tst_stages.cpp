@@ -134,13 +134,13 @@ void tst_stages::readStage_data()
     QTest::addColumn<QString>("stage");
     QTest::addColumn<int>("size");
     QTest::addColumn<QList<int>>("values");
-    QTest::addColumn<int>("error");   // a StageReadError::Kind, or kNone
+    QTest::addColumn<int>("error"); // a StageReadError::Kind, or kNone
     QTest::addColumn<int>("line");
 
     const QList<int> s321{0, 1, 0, 1, 1, 1, 0, 1, 0};
     QTest::newRow("block with comment, next header")
-        << QByteArray("// 3x3 2 colours\r\nS321\r\n0#1#0\r\n1#1#1\r\n0#1#0\r\nS322\r\n1#1#1\r\n")
-        << "S321" << 3 << s321 << kNone << 0;
+        << QByteArray("// 3x3 2 colours\r\nS321\r\n0#1#0\r\n1#1#1\r\n0#1#0\r\nS322\r\n1#1#1\r\n") << "S321" << 3 << s321
+        << kNone << 0;
     QTest::newRow("rows on one line, separated by commas")
         << QByteArray("S321\r\n0#1#0,1#1#1,0#1#0\r\n") << "S321" << 3 << s321 << kNone << 0;
     QTest::newRow("LF and CR line ends, tabs and blanks")
@@ -160,23 +160,21 @@ void tst_stages::readStage_data()
     QTest::newRow("header with trailing text")
         << QByteArray("S321 the first stage\r\n0#1#0\r\n1#1#1\r\n0#1#0\r\n") << "S321" << 3 << s321 << kNone << 0;
     QTest::newRow("duplicate header continues the running index")
-        << QByteArray("S321\r\n0#1#0\r\nS322\r\n5#5#5\r\nS321\r\n1#1#1\r\n0#1#0\r\n") << "S321" << 3 << s321
-        << kNone << 0;
+        << QByteArray("S321\r\n0#1#0\r\nS322\r\n5#5#5\r\nS321\r\n1#1#1\r\n0#1#0\r\n") << "S321" << 3 << s321 << kNone
+        << 0;
     QTest::newRow("last block of the file, no final line end")
         << QByteArray("S322\r\nx\r\nS321\r\n0#1#0\r\n1#1#1\r\n0#1#0") << "S321" << 3 << s321 << kNone << 0;
     QTest::newRow("rows before the first header and of other stages are not read")
         << QByteArray("garbage\r\n1#2\r\nS123\r\nnot a number\r\nS321\r\n0#1#0\r\n1#1#1\r\n0#1#0\r\n") << "S321" << 3
         << s321 << kNone << 0;
-    QTest::newRow("lower-case s is a row, not a header")
-        << QByteArray("S321\r\n0#1#0\r\n1#1#1\r\n0#1#0\r\ns322\r\n") << "S321" << 3 << QList<int>{}
-        << int(Kind::NotANumber) << 5;
+    QTest::newRow("lower-case s is a row, not a header") << QByteArray("S321\r\n0#1#0\r\n1#1#1\r\n0#1#0\r\ns322\r\n")
+                                                         << "S321" << 3 << QList<int>{} << int(Kind::NotANumber) << 5;
     QTest::newRow("missing stage reads nothing")
         << QByteArray("S321\r\n0#1#0\r\n") << "S531" << 5 << QList<int>{} << kNone << 0;
     QTest::newRow("header of three characters never matches")
         << QByteArray("S32\r\n0#1#0\r\n") << "S321" << 3 << QList<int>{} << kNone << 0;
-    QTest::newRow("rows beyond the board go on filling")
-        << QByteArray("S321\r\n0#1#0\r\n1#1#1\r\n0#1#0\r\n3#3#3\r\n") << "S321" << 3 << (s321 + QList<int>{3, 3, 3})
-        << kNone << 0;
+    QTest::newRow("rows beyond the board go on filling") << QByteArray("S321\r\n0#1#0\r\n1#1#1\r\n0#1#0\r\n3#3#3\r\n")
+                                                         << "S321" << 3 << (s321 + QList<int>{3, 3, 3}) << kNone << 0;
     QTest::newRow("values outside the colour range are kept")
         << QByteArray("S321\r\n0#-1#9\r\n+2#32767#-32768\r\n") << "S321" << 3 << QList<int>{0, -1, 9, 2, 32767, -32768}
         << kNone << 0;
@@ -185,34 +183,32 @@ void tst_stages::readStage_data()
         << QByteArray("\xEF\xBB\xBFS321\r\n0#1#0\r\n1#1#1\r\n0#1#0\r\n") << "S321" << 3 << s321 << kNone << 0;
 
     // Broken limits: the row's leading fields are read, then the problem is reported.
-    QTest::newRow("short row")
-        << QByteArray("S321\r\n0#1#0\r\n1#1\r\n") << "S321" << 3 << QList<int>{} << int(Kind::ShortRow) << 3;
+    QTest::newRow("short row") << QByteArray("S321\r\n0#1#0\r\n1#1\r\n") << "S321" << 3 << QList<int>{}
+                               << int(Kind::ShortRow) << 3;
     QTest::newRow("blank line inside a block is an empty row")
         << QByteArray("S321\r\n0#1#0\r\n\r\n1#1#1\r\n") << "S321" << 3 << QList<int>{} << int(Kind::NotANumber) << 3;
-    QTest::newRow("empty field")
-        << QByteArray("S321\r\n0##0\r\n") << "S321" << 3 << QList<int>{} << int(Kind::NotANumber) << 2;
+    QTest::newRow("empty field") << QByteArray("S321\r\n0##0\r\n") << "S321" << 3 << QList<int>{}
+                                 << int(Kind::NotANumber) << 2;
     QTest::newRow("word") << QByteArray("// x\r\nS321\r\n0#1#red\r\n") << "S321" << 3 << QList<int>{}
                           << int(Kind::NotANumber) << 3;
-    QTest::newRow("decimal point")
-        << QByteArray("S321\r\n0#1.5#0\r\n") << "S321" << 3 << QList<int>{} << int(Kind::NotANumber) << 2;
-    QTest::newRow("beyond 16 bits")
-        << QByteArray("S321\r\n0#32768#0\r\n") << "S321" << 3 << QList<int>{} << int(Kind::NotANumber) << 2;
-    QTest::newRow("below 16 bits")
-        << QByteArray("S321\n0#-32769#0\n") << "S321" << 3 << QList<int>{} << int(Kind::NotANumber) << 2;
-    QTest::newRow("line counted across a quoted record")
-        << QByteArray("S320\r\n\"a,\r\nb\"\r\nS321\r\n1#x#1\r\n") << "S321" << 3 << QList<int>{} << int(Kind::NotANumber)
-        << 5;
+    QTest::newRow("decimal point") << QByteArray("S321\r\n0#1.5#0\r\n") << "S321" << 3 << QList<int>{}
+                                   << int(Kind::NotANumber) << 2;
+    QTest::newRow("beyond 16 bits") << QByteArray("S321\r\n0#32768#0\r\n") << "S321" << 3 << QList<int>{}
+                                    << int(Kind::NotANumber) << 2;
+    QTest::newRow("below 16 bits") << QByteArray("S321\n0#-32769#0\n") << "S321" << 3 << QList<int>{}
+                                   << int(Kind::NotANumber) << 2;
+    QTest::newRow("line counted across a quoted record") << QByteArray("S320\r\n\"a,\r\nb\"\r\nS321\r\n1#x#1\r\n")
+                                                         << "S321" << 3 << QList<int>{} << int(Kind::NotANumber) << 5;
 
     QByteArray fiftyOne = "S741\r\n";
     for (int row = 0; row < 8; ++row)
-        fiftyOne += "1#1#1#1#1#1#1\r\n";   // 56 values for a 7x7 board
-    QTest::newRow("more than 50 values")
-        << fiftyOne << "S741" << 7 << QList<int>{} << int(Kind::TooManyValues) << 9;
+        fiftyOne += "1#1#1#1#1#1#1\r\n"; // 56 values for a 7x7 board
+    QTest::newRow("more than 50 values") << fiftyOne << "S741" << 7 << QList<int>{} << int(Kind::TooManyValues) << 9;
 
     QByteArray exactlyFifty = "S341\r\n";
     for (int row = 0; row < 16; ++row)
         exactlyFifty += "2#2#2\r\n";
-    exactlyFifty += "2#2\r\n";   // 48 values, then 2 more; the 51st is refused before its field is looked for
+    exactlyFifty += "2#2\r\n"; // 48 values, then 2 more; the 51st is refused before its field is looked for
     QTest::newRow("the 51st value meets the index check first")
         << exactlyFifty << "S341" << 3 << QList<int>{} << int(Kind::TooManyValues) << 18;
 }
@@ -226,7 +222,8 @@ void tst_stages::readStage()
     QFETCH(int, error);
     QFETCH(int, line);
 
-    const StageReadResult result = ReadStage(std::string_view(text.constData(), text.size()), stage.toStdString(), size);
+    const StageReadResult result = ReadStage(std::string_view(text.constData(), text.size()), stage.toStdString(),
+                                             size);
     if (error == kNone) {
         QVERIFY2(!result.error, "unexpected error");
         QList<int> read;
@@ -291,10 +288,10 @@ void tst_stages::readStageFile_data()
 {
     using FileKind = FileReadError::Kind;
     using test::Unreadable;
-    QTest::addColumn<QString>("layout");    // a readable file, or "unreadable"
-    QTest::addColumn<int>("unreadable");    // then the test::Unreadable kind
-    QTest::addColumn<int>("kind");          // the FileReadError kind, kNone when the text is read
-    QTest::addColumn<int>("errorNumber");   // errno for a failed open or read, else 0
+    QTest::addColumn<QString>("layout");  // a readable file, or "unreadable"
+    QTest::addColumn<int>("unreadable");  // then the test::Unreadable kind
+    QTest::addColumn<int>("kind");        // the FileReadError kind, kNone when the text is read
+    QTest::addColumn<int>("errorNumber"); // errno for a failed open or read, else 0
 
     QTest::newRow("binary bytes") << "bytes" << kNone << kNone << 0;
     QTest::newRow("empty file") << "empty" << kNone << kNone << 0;
@@ -308,8 +305,8 @@ void tst_stages::readStageFile_data()
     QTest::newRow("named pipe without a writer")
         << unreadable << int(Unreadable::NamedPipe) << int(FileKind::NotRegular) << 0;
     QTest::newRow("read error") << unreadable << int(Unreadable::ReadError) << int(FileKind::ReadFailed) << EIO;
-    QTest::newRow("no read permission")
-        << unreadable << int(Unreadable::NoPermission) << int(FileKind::OpenFailed) << EACCES;
+    QTest::newRow("no read permission") << unreadable << int(Unreadable::NoPermission) << int(FileKind::OpenFailed)
+                                        << EACCES;
 }
 
 void tst_stages::readStageFile()
@@ -376,8 +373,7 @@ void tst_stages::readStageFile()
 void tst_stages::errorMessageNamesFileStageAndLine()
 {
     const std::filesystem::path file = "/games/Zentile.dat";
-    const QString shortRow = QString::fromStdString(
-        DescribeStageError({Kind::ShortRow, 12, {}}, file, "S531"));
+    const QString shortRow = QString::fromStdString(DescribeStageError({Kind::ShortRow, 12, {}}, file, "S531"));
     QVERIFY(shortRow.contains("/games/Zentile.dat"));
     QVERIFY(shortRow.contains("S531"));
     QVERIFY(shortRow.contains("12"));
@@ -401,12 +397,15 @@ void tst_stages::outsideTextIsQuoted_data()
     QTest::newRow("NUL") << QByteArray("a\0b", 3) << QByteArray("a\\x00b");
     QTest::newRow("ESC sequence") << QByteArray("\x1B[2J\x1B]0;t\x07") << QByteArray("\\x1B[2J\\x1B]0;t\\x07");
     QTest::newRow("CR alone, LF, tab, DEL") << QByteArray("a\rb\nc\td\x7F") << QByteArray("a\\rb\\nc\\td\\x7F");
-    QTest::newRow("C1 control") << QByteArray("\xC2\x9B" "31m") << QByteArray("\\u009B31m");
-    QTest::newRow("RTL override") << QByteArray("1\xE2\x80\xAE" "23") << QByteArray("1\\u202E23");
+    QTest::newRow("C1 control") << QByteArray("\xC2\x9B"
+                                              "31m")
+                                << QByteArray("\\u009B31m");
+    QTest::newRow("RTL override") << QByteArray("1\xE2\x80\xAE"
+                                                "23")
+                                  << QByteArray("1\\u202E23");
     QTest::newRow("lone surrogate") << QByteArray("\xED\xA0\x80") << QByteArray("\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
     QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << QByteArray("\xEF\xBF\xBD\xEF\xBF\xBD");
-    QTest::newRow("4-byte character cut in half")
-        << QByteArray("x\xF0\x9F") << QByteArray("x\xEF\xBF\xBD\xEF\xBF\xBD");
+    QTest::newRow("4-byte character cut in half") << QByteArray("x\xF0\x9F") << QByteArray("x\xEF\xBF\xBD\xEF\xBF\xBD");
     QTest::newRow("4-byte character whole") << QByteArray("\xF0\x9F\x98\x80") << QByteArray("\xF0\x9F\x98\x80");
     QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << QByteArray("\xEF\xBF\xBD").repeated(4);
     QTest::newRow("20 characters are not cut") << QByteArray(20, 'x') << QByteArray(20, 'x');
@@ -430,16 +429,28 @@ void tst_stages::outsideTextIsQuoted()
 void tst_stages::errorMessageShowsNothingRaw()
 {
     const std::string hostile[] = {
-        std::string("1\0" "2", 3), "\x1B[2J\x1B]0;owned\x07", "1\r2", "\xED\xB0\x80", "\xC0\xBC" "b\xC0\xBE",
-        "7\xF0\x9F", "\xE2\x80\xAE" "123", "\xC2\x9B" "2J\x7F", std::string(5000, '\x1B'),
+        std::string("1\0"
+                    "2",
+                    3),
+        "\x1B[2J\x1B]0;owned\x07",
+        "1\r2",
+        "\xED\xB0\x80",
+        "\xC0\xBC"
+        "b\xC0\xBE",
+        "7\xF0\x9F",
+        "\xE2\x80\xAE"
+        "123",
+        "\xC2\x9B"
+        "2J\x7F",
+        std::string(5000, '\x1B'),
     };
     std::string everyByte;
     for (int b = 1; b < 256; ++b)
         everyByte += static_cast<char>(b);
     for (const std::string& field : hostile) {
         for (const std::string& folder : {std::string("games"), field, everyByte}) {
-            const std::string message =
-                DescribeStageError({Kind::NotANumber, 2, field}, std::filesystem::path("/") / folder / "Zentile.dat", "S321");
+            const std::string message = DescribeStageError({Kind::NotANumber, 2, field},
+                                                           std::filesystem::path("/") / folder / "Zentile.dat", "S321");
             // The message's own line ends are the only control characters in it.
             std::string lines = message;
             std::replace(lines.begin(), lines.end(), '\n', ' ');
@@ -451,91 +462,113 @@ void tst_stages::errorMessageShowsNothingRaw()
                                                "/games/Zentile.dat", "S321");
     QVERIFY(QString::fromStdString(cut).contains("「\\x1B[31m\\r\uFFFD\uFFFD\\x00」"));
 
-// Which file an installed program and a build-folder program read, in a
-// scratch tree with an install under usr/ and a build folder beside it.
-void tst_stages::stageFileLocation_data()
-{
-    QTest::addColumn<QString>("programDir");   // under the scratch tree
-    QTest::addColumn<QString>("xdgDataHome");  // "-" unset; "~" under the scratch tree
-    QTest::addColumn<QString>("home");         // likewise
-    QTest::addColumn<QString>("playerFile");   // what lies at the player's path, under the scratch tree
-    QTest::addColumn<QString>("placed");       // "file", "dangling", "device"
-    QTest::addColumn<QString>("expected");     // "beside" or a path under the scratch tree
+    // Which file an installed program and a build-folder program read, in a
+    // scratch tree with an install under usr/ and a build folder beside it.
+    void tst_stages::stageFileLocation_data()
+    {
+        QTest::addColumn<QString>("programDir");  // under the scratch tree
+        QTest::addColumn<QString>("xdgDataHome"); // "-" unset; "~" under the scratch tree
+        QTest::addColumn<QString>("home");        // likewise
+        QTest::addColumn<QString>("playerFile");  // what lies at the player's path, under the scratch tree
+        QTest::addColumn<QString>("placed");      // "file", "dangling", "device"
+        QTest::addColumn<QString>("expected");    // "beside" or a path under the scratch tree
 
-    const QString installed = "usr/lib/zentile";
-    const QString xdgFile = "xdg/zentile/Zentile.dat";
-    const QString homeFile = "home/.local/share/zentile/Zentile.dat";
-    QTest::newRow("installed, XDG_DATA_HOME") << installed << "~xdg" << "~home" << xdgFile << "file" << xdgFile;
-    QTest::newRow("installed, XDG_DATA_HOME unset") << installed << "-" << "~home" << homeFile << "file" << homeFile;
-    QTest::newRow("installed, XDG_DATA_HOME empty") << installed << "" << "~home" << homeFile << "file" << homeFile;
-    QTest::newRow("installed, XDG_DATA_HOME relative") << installed << "xdg" << "~home" << homeFile << "file"
-                                                        << homeFile;
-    QTest::newRow("installed, folder given with a slash") << installed + "/" << "~xdg" << "-" << xdgFile << "file"
-                                                          << xdgFile;
-    // A broken player's file is still the player's: its errors name it.
-    QTest::newRow("installed, dangling link") << installed << "~xdg" << "-" << xdgFile << "dangling" << xdgFile;
-    QTest::newRow("installed, link to a device") << installed << "~xdg" << "-" << xdgFile << "device" << xdgFile;
-    QTest::newRow("installed, no player's file") << installed << "~xdg" << "~home" << "" << "" << "beside";
-    QTest::newRow("installed, file only under HOME while XDG_DATA_HOME is set")
-        << installed << "~xdg" << "~home" << homeFile << "file" << "beside";
-    QTest::newRow("installed, neither variable") << installed << "-" << "-" << homeFile << "file" << "beside";
-    QTest::newRow("build folder") << "build" << "~xdg" << "~home" << xdgFile << "file" << "beside";
-    QTest::newRow("test folder in a build") << "build/tests/tst_stages" << "~xdg" << "-" << xdgFile << "file"
-                                            << "beside";
-    QTest::newRow("copied folder named zentile") << "opt/zentile" << "~xdg" << "-" << xdgFile << "file"
-                                                 << "beside";
-    QTest::newRow("only the name's end matches") << "usr/xlib/zentile" << "~xdg" << "-" << xdgFile << "file"
-                                                 << "beside";
-}
+        const QString installed = "usr/lib/zentile";
+        const QString xdgFile = "xdg/zentile/Zentile.dat";
+        const QString homeFile = "home/.local/share/zentile/Zentile.dat";
+        QTest::newRow("installed, XDG_DATA_HOME") << installed << "~xdg"
+                                                  << "~home" << xdgFile << "file" << xdgFile;
+        QTest::newRow("installed, XDG_DATA_HOME unset") << installed << "-"
+                                                        << "~home" << homeFile << "file" << homeFile;
+        QTest::newRow("installed, XDG_DATA_HOME empty") << installed << ""
+                                                        << "~home" << homeFile << "file" << homeFile;
+        QTest::newRow("installed, XDG_DATA_HOME relative") << installed << "xdg"
+                                                           << "~home" << homeFile << "file" << homeFile;
+        QTest::newRow("installed, folder given with a slash") << installed + "/"
+                                                              << "~xdg"
+                                                              << "-" << xdgFile << "file" << xdgFile;
+        // A broken player's file is still the player's: its errors name it.
+        QTest::newRow("installed, dangling link") << installed << "~xdg"
+                                                  << "-" << xdgFile << "dangling" << xdgFile;
+        QTest::newRow("installed, link to a device") << installed << "~xdg"
+                                                     << "-" << xdgFile << "device" << xdgFile;
+        QTest::newRow("installed, no player's file") << installed << "~xdg"
+                                                     << "~home"
+                                                     << ""
+                                                     << ""
+                                                     << "beside";
+        QTest::newRow("installed, file only under HOME while XDG_DATA_HOME is set") << installed << "~xdg"
+                                                                                    << "~home" << homeFile << "file"
+                                                                                    << "beside";
+        QTest::newRow("installed, neither variable") << installed << "-"
+                                                     << "-" << homeFile << "file"
+                                                     << "beside";
+        QTest::newRow("build folder") << "build"
+                                      << "~xdg"
+                                      << "~home" << xdgFile << "file"
+                                      << "beside";
+        QTest::newRow("test folder in a build") << "build/tests/tst_stages"
+                                                << "~xdg"
+                                                << "-" << xdgFile << "file"
+                                                << "beside";
+        QTest::newRow("copied folder named zentile") << "opt/zentile"
+                                                     << "~xdg"
+                                                     << "-" << xdgFile << "file"
+                                                     << "beside";
+        QTest::newRow("only the name's end matches") << "usr/xlib/zentile"
+                                                     << "~xdg"
+                                                     << "-" << xdgFile << "file"
+                                                     << "beside";
+    }
 
-void tst_stages::stageFileLocation()
-{
-    QFETCH(QString, programDir);
-    QFETCH(QString, xdgDataHome);
-    QFETCH(QString, home);
-    QFETCH(QString, playerFile);
-    QFETCH(QString, placed);
-    QFETCH(QString, expected);
+    void tst_stages::stageFileLocation()
+    {
+        QFETCH(QString, programDir);
+        QFETCH(QString, xdgDataHome);
+        QFETCH(QString, home);
+        QFETCH(QString, playerFile);
+        QFETCH(QString, placed);
+        QFETCH(QString, expected);
 
-    QTemporaryDir scratch;
-    const QString root = scratch.path() + '/';
-    QVERIFY(QDir().mkpath(root + programDir));
-    if (!playerFile.isEmpty()) {
-        const QString path = root + playerFile;
-        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        const QByteArray name = QFile::encodeName(path);
-        if (placed == "file") {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        } else {
-            QCOMPARE(::symlink(placed == "device" ? "/dev/zero" : "nowhere.dat", name.constData()), 0);
+        QTemporaryDir scratch;
+        const QString root = scratch.path() + '/';
+        QVERIFY(QDir().mkpath(root + programDir));
+        if (!playerFile.isEmpty()) {
+            const QString path = root + playerFile;
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            const QByteArray name = QFile::encodeName(path);
+            if (placed == "file") {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            } else {
+                QCOMPARE(::symlink(placed == "device" ? "/dev/zero" : "nowhere.dat", name.constData()), 0);
+            }
+        }
+
+        // Values held here while the environment points into them.
+        const auto variable = [&](const QString& value) {
+            return value == "-" ? QByteArray() : QFile::encodeName(value.startsWith('~') ? root + value.mid(1) : value);
+        };
+        const QByteArray xdg = variable(xdgDataHome);
+        const QByteArray homeValue = variable(home);
+        const StageFileEnvironment environment{xdgDataHome == "-" ? nullptr : xdg.constData(),
+                                               home == "-" ? nullptr : homeValue.constData(), "lib/zentile"};
+        const std::filesystem::path dir = QFile::encodeName(root + programDir).toStdString();
+
+        const std::filesystem::path chosen = StageFileLocation(dir, environment);
+        const std::filesystem::path want = expected == "beside" ? dir / "Zentile.dat"
+                                                                : std::filesystem::path(
+                                                                    QFile::encodeName(root + expected).toStdString());
+        QCOMPARE(QString::fromStdString(chosen.lexically_normal().string()),
+                 QString::fromStdString(want.lexically_normal().string()));
+
+        // The chosen player's file is refused as a device, not read or passed over.
+        if (placed == "device") {
+            const FileText read = ReadStageFile(chosen);
+            QVERIFY(read.error);
+            QCOMPARE(int(read.error->kind), int(FileReadError::Kind::NotRegular));
         }
     }
 
-    // Values held here while the environment points into them.
-    const auto variable = [&](const QString& value) {
-        return value == "-" ? QByteArray() : QFile::encodeName(value.startsWith('~') ? root + value.mid(1) : value);
-    };
-    const QByteArray xdg = variable(xdgDataHome);
-    const QByteArray homeValue = variable(home);
-    const StageFileEnvironment environment{xdgDataHome == "-" ? nullptr : xdg.constData(),
-                                           home == "-" ? nullptr : homeValue.constData(), "lib/zentile"};
-    const std::filesystem::path dir = QFile::encodeName(root + programDir).toStdString();
-
-    const std::filesystem::path chosen = StageFileLocation(dir, environment);
-    const std::filesystem::path want = expected == "beside" ? dir / "Zentile.dat"
-                                                            : std::filesystem::path(QFile::encodeName(root + expected)
-                                                                                        .toStdString());
-    QCOMPARE(QString::fromStdString(chosen.lexically_normal().string()),
-             QString::fromStdString(want.lexically_normal().string()));
-
-    // The chosen player's file is refused as a device, not read or passed over.
-    if (placed == "device") {
-        const FileText read = ReadStageFile(chosen);
-        QVERIFY(read.error);
-        QCOMPARE(int(read.error->kind), int(FileReadError::Kind::NotRegular));
-    }
-}
-
-QTEST_GUILESS_MAIN(tst_stages)
+    QTEST_GUILESS_MAIN(tst_stages)
 #include "tst_stages.moc"

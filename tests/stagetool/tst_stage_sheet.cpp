@@ -74,7 +74,7 @@ ToolRun RunTool(const QStringList& args, rlim_t fileSizeLimit = RLIM_INFINITY)
     QProcess process;
     if (fileSizeLimit != RLIM_INFINITY) {
         process.setChildProcessModifier([fileSizeLimit] {
-            ::signal(SIGXFSZ, SIG_IGN);   // a write beyond the limit fails instead of ending the program
+            ::signal(SIGXFSZ, SIG_IGN); // a write beyond the limit fails instead of ending the program
             const rlimit limit{fileSizeLimit, fileSizeLimit};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         });
@@ -82,7 +82,7 @@ ToolRun RunTool(const QStringList& args, rlim_t fileSizeLimit = RLIM_INFINITY)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
-    env.insert("QT_QPA_PLATFORM", "xcb");   // render must not try it
+    env.insert("QT_QPA_PLATFORM", "xcb"); // render must not try it
     env.remove("XDG_RUNTIME_DIR");
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(ZENTILE_STAGES_TOOL), args);
@@ -141,11 +141,16 @@ SheetContent ContentOf(const QByteArray& text, std::vector<StageMode> modes = {k
 QColor ExpectedCellColour(int state)
 {
     switch (state) {
-    case 0: return QGuiApplication::palette().color(QPalette::Button);
-    case 1: return QColor(255, 0, 0);
-    case 2: return QColor(0, 255, 0);
-    case 3: return QColor(0, 0, 255);
-    default: return QColor(64, 64, 64);
+    case 0:
+        return QGuiApplication::palette().color(QPalette::Button);
+    case 1:
+        return QColor(255, 0, 0);
+    case 2:
+        return QColor(0, 255, 0);
+    case 3:
+        return QColor(0, 0, 255);
+    default:
+        return QColor(64, 64, 64);
     }
 }
 
@@ -184,7 +189,10 @@ QString BoardColourFault(const QImage& sheet, const QByteArray& text)
                 const QColor expected = ExpectedCellColour(values[c].toInt());
                 if (sheet.pixelColor(centre) != expected)
                     return QString("%1 row %2 column %3: %4 instead of %5")
-                        .arg(id).arg(r + 1).arg(c + 1).arg(sheet.pixelColor(centre).name(), expected.name());
+                        .arg(id)
+                        .arg(r + 1)
+                        .arg(c + 1)
+                        .arg(sheet.pixelColor(centre).name(), expected.name());
             }
         }
     }
@@ -307,24 +315,24 @@ void tst_stage_sheet::labelsCarryIdAndClicks()
     for (const SvgText& text : texts) {
         if (!QRegularExpression(R"(^S\d{3} · )").match(text.text).hasMatch())
             continue;
-        const auto under = std::find_if(layout.boards.begin(), layout.boards.end(), [&](const SheetBoard& b) {
-            return b.label.contains(text.at.toPoint());
-        });
+        const auto under = std::find_if(layout.boards.begin(), layout.boards.end(),
+                                        [&](const SheetBoard& b) { return b.label.contains(text.at.toPoint()); });
         QVERIFY2(under != layout.boards.end(), qPrintable(text.text));
-        QVERIFY2(text.text.startsWith(QString::fromStdString(content.stages[under->stage].id) + " · "), qPrintable(text.text));
+        QVERIFY2(text.text.startsWith(QString::fromStdString(content.stages[under->stage].id) + " · "),
+                 qPrintable(text.text));
     }
 }
 
 void tst_stage_sheet::chartPointsFollowTheClicks_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("dip");   // the stage drawn as a fall, if any
+    QTest::addColumn<QString>("dip"); // the stage drawn as a fall, if any
 
     const QByteArray shipped = ReadBytes(kShippedFile);
     QTest::newRow("shipped stages") << shipped << QString();
     // S345 (8 clicks) moved before S344 (7 clicks): the curve falls at stage 5.
-    const QByteArray swapped =
-        WithStageRows(WithStageRows(shipped, "S344", StageRows(shipped, "S345")), "S345", StageRows(shipped, "S344"));
+    const QByteArray swapped = WithStageRows(WithStageRows(shipped, "S344", StageRows(shipped, "S345")), "S345",
+                                             StageRows(shipped, "S344"));
     QTest::newRow("a fall at S345") << swapped << "S345";
 }
 
@@ -459,7 +467,8 @@ void tst_stage_sheet::solutionsMarkTheSolversCells()
             if (!board.frame.contains(text.at.toPoint()))
                 continue;
             const QPoint at = text.at.toPoint();
-            const int cell = (at.y() - board.frame.y()) / board.cellSize * size + (at.x() - board.frame.x()) / board.cellSize;
+            const int cell = (at.y() - board.frame.y()) / board.cellSize * size
+                             + (at.x() - board.frame.x()) / board.cellSize;
             QVERIFY2(board.Cell(cell).contains(at), qPrintable(text.text));
             bool number = false;
             shown[cell] = text.text.toInt(&number);
@@ -496,7 +505,8 @@ void tst_stage_sheet::singleStageListsItsClicks()
 
 void tst_stage_sheet::modeSelectsRows()
 {
-    const QStringList strings = Strings(SvgTexts(Render({kShippedFile, "--mode", "S74,S32", "--mode", "S53"}, "m.svg")));
+    const QStringList strings = Strings(
+        SvgTexts(Render({kShippedFile, "--mode", "S74,S32", "--mode", "S53"}, "m.svg")));
     QStringList rows;
     for (const QString& s : strings) {
         if (s.endsWith(" colours") && s.contains('x'))
@@ -517,8 +527,8 @@ void tst_stage_sheet::helpDescribesRender()
 
 void tst_stage_sheet::badInputLeavesNoFile_data()
 {
-    QTest::addColumn<QStringList>("args");   // OUT stands for the output path, FOLDER for the test's folder
-    QTest::addColumn<QString>("out");        // the output path inside the test's folder
+    QTest::addColumn<QStringList>("args"); // OUT stands for the output path, FOLDER for the test's folder
+    QTest::addColumn<QString>("out");      // the output path inside the test's folder
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
 

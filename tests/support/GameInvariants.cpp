@@ -26,25 +26,38 @@ namespace {
 std::string ExpectedTag(int r, int c, int b)
 {
     const bool top = r == 0, bottom = r == b - 1, left = c == 0, right = c == b - 1;
-    if (top && left) return "T&L";
-    if (top && right) return "T&R";
-    if (bottom && left) return "B&L";
-    if (bottom && right) return "B&R";
-    if (top) return "Top";
-    if (bottom) return "Bottom";
-    if (left) return "Left";
-    if (right) return "Right";
+    if (top && left)
+        return "T&L";
+    if (top && right)
+        return "T&R";
+    if (bottom && left)
+        return "B&L";
+    if (bottom && right)
+        return "B&R";
+    if (top)
+        return "Top";
+    if (bottom)
+        return "Bottom";
+    if (left)
+        return "Left";
+    if (right)
+        return "Right";
     return {};
 }
 
 QColor ExpectedColour(int16_t state)
 {
     switch (state) {
-    case 0: return QApplication::palette().color(QPalette::Button);
-    case 1: return QColor(255, 0, 0);
-    case 2: return QColor(0, 255, 0);
-    case 3: return QColor(0, 0, 255);
-    default: return QColor(64, 64, 64);
+    case 0:
+        return QApplication::palette().color(QPalette::Button);
+    case 1:
+        return QColor(255, 0, 0);
+    case 2:
+        return QColor(0, 255, 0);
+    case 3:
+        return QColor(0, 0, 255);
+    default:
+        return QColor(64, 64, 64);
     }
 }
 

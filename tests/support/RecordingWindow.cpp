@@ -13,9 +13,12 @@ namespace {
 const char* NameOf(Screen screen)
 {
     switch (screen) {
-    case Screen::fraTitle: return "fraTitle";
-    case Screen::fraOpening: return "fraOpening";
-    case Screen::picField: return "picField";
+    case Screen::fraTitle:
+        return "fraTitle";
+    case Screen::fraOpening:
+        return "fraOpening";
+    case Screen::picField:
+        return "picField";
     }
     return "?";
 }
@@ -133,7 +136,8 @@ void RecordingWindow::SetCellColour(int16_t index, std::optional<uint32_t> colou
     colours[index] = colour;
 }
 
-void RecordingWindow::SetFieldSize(int, int) {}
+void RecordingWindow::SetFieldSize(int, int)
+{}
 
 std::optional<int16_t> RecordingWindow::FocusedCell() const
 {

@@ -28,7 +28,7 @@ public:
     std::set<Timer> running;
     std::map<Menu, bool> enabled;
     std::map<int, std::string> status;
-    std::set<int16_t> buttons{0};    // cell buttons that exist
+    std::set<int16_t> buttons{0}; // cell buttons that exist
     std::set<int16_t> visibleButtons;
     std::map<int16_t, Rect> geometry;
     std::map<int16_t, std::optional<uint32_t>> colours;
@@ -37,7 +37,7 @@ public:
     int shownPicture = -1;
     bool versionDialogOpen = false;
     std::vector<std::string> messages;
-    std::deque<std::string> replies;   // AskText answers; "" (cancel) when empty
+    std::deque<std::string> replies; // AskText answers; "" (cancel) when empty
     DataFileRead dataFile;
 
     // The log since the last call, which empties it.

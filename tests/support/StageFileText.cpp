@@ -20,8 +20,7 @@ QList<QByteArray> Lines(const QByteArray& text)
     return lines;
 }
 
-QByteArray WithStageRows(const QByteArray& text, const QByteArray& id, const QList<QByteArray>& rows,
-                         bool keepHeader)
+QByteArray WithStageRows(const QByteArray& text, const QByteArray& id, const QList<QByteArray>& rows, bool keepHeader)
 {
     QList<QByteArray> lines = Lines(text);
     const qsizetype header = lines.indexOf(id);

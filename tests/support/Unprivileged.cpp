@@ -32,8 +32,9 @@ bool UnprivilegedIds(uid_t& uid, gid_t& gid, QString& why)
 {
     const passwd* entry = ::getpwnam(kUser);
     if (!entry) {
-        why = "no account " + QString(kUser) + ": run the test through ctest, whose fixture unprivileged_account "
-              "makes it";
+        why = "no account " + QString(kUser)
+              + ": run the test through ctest, whose fixture unprivileged_account "
+                "makes it";
         return false;
     }
     uid = entry->pw_uid;

@@ -56,7 +56,7 @@ void tst_wayland::keyboardClearOnWayland()
     WriteDataFile(Block("S321", "0 1 0 / 1 1 1 / 0 1 0") + Block("S322", "1 1 0 / 1 0 0 / 0 0 0"));
     const auto w = OpenMainWindow();
     QCOMPARE(w->windowTitle(), QString("Zentile"));
-    QVERIFY(w->windowHandle()->handle());   // a platform window, not only a widget
+    QVERIFY(w->windowHandle()->handle()); // a platform window, not only a widget
 
     // Each box is answered as a player would: Return on the box's window.
     QStringList messages;

@@ -25,7 +25,7 @@ using zentile::StageRef;
 inline std::string ModeName(const StageMode& mode)
 {
     return std::to_string(mode.size) + "x" + std::to_string(mode.size) + ", " + std::to_string(mode.colours)
-        + " colours";
+           + " colours";
 }
 
 } // namespace zentile::stagetool

@@ -66,7 +66,10 @@ std::optional<SheetFormat> SheetFormatOf(const QString& path)
     return std::nullopt;
 }
 
-bool SheetFontInstalled() { return zentile::font::CheckTextFont(); }
+bool SheetFontInstalled()
+{
+    return zentile::font::CheckTextFont();
+}
 
 bool WriteSheet(const SheetContent& content, const QString& path, QString& error)
 {
@@ -95,8 +98,9 @@ bool WriteSheet(const SheetContent& content, const QString& path, QString& error
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         const int written = errno;
         error = QStringLiteral("cannot write the file: ")
-            + (file.error() != QFileDevice::NoError || written == 0 ? file.errorString()
-                                                                    : QString::fromLocal8Bit(std::strerror(written)));
+                + (file.error() != QFileDevice::NoError || written == 0
+                       ? file.errorString()
+                       : QString::fromLocal8Bit(std::strerror(written)));
         file.cancelWriting();
         return false;
     }

@@ -24,7 +24,7 @@ std::string DescribeReadError(const StageReadError& error, int size)
         return "more than " + std::to_string(kCellTableSize) + " values";
     case StageReadError::Kind::FileMissing:
     case StageReadError::Kind::FileUnreadable:
-        break;  // the reader works on text and never reports these
+        break; // the reader works on text and never reports these
     }
     return "unreadable";
 }
@@ -63,17 +63,16 @@ StageCheck CheckStage(std::string_view fileText, const StageMode& mode, int stag
     if (count != cells) {
         // The reader takes the first `size` fields of every row, so a wrong
         // count means a wrong number of rows (or a header given twice).
-        check.problem = "has " + std::to_string(count / mode.size) + " rows, expected "
-            + std::to_string(mode.size);
+        check.problem = "has " + std::to_string(count / mode.size) + " rows, expected " + std::to_string(mode.size);
         check.kind = StageProblem::Malformed;
         return check;
     }
     for (int i = 0; i < cells; ++i) {
         const int16_t v = read.values.states[i];
         if (v < 0 || v >= mode.colours) {
-            check.problem = "value " + std::to_string(v) + " in row " + std::to_string(i / mode.size + 1)
-                + ", column " + std::to_string(i % mode.size + 1) + " is not a state from 0 to "
-                + std::to_string(mode.colours - 1);
+            check.problem = "value " + std::to_string(v) + " in row " + std::to_string(i / mode.size + 1) + ", column "
+                            + std::to_string(i % mode.size + 1) + " is not a state from 0 to "
+                            + std::to_string(mode.colours - 1);
             check.kind = StageProblem::Malformed;
             return check;
         }
@@ -81,7 +80,7 @@ StageCheck CheckStage(std::string_view fileText, const StageMode& mode, int stag
     check.board.assign(read.values.states.begin(), read.values.states.begin() + cells);
     if (IsUniform(check.board)) {
         check.problem = "every cell already holds " + std::to_string(check.board.front())
-            + ": the stage is clear before the first click";
+                        + ": the stage is clear before the first click";
         check.kind = StageProblem::Uniform;
         return check;
     }

@@ -19,13 +19,13 @@ enum class StageProblem { None, Missing, Malformed, Uniform, Unsolvable };
 
 // What the check found for one stage of a data file.
 struct StageCheck {
-    std::string id;                             // e.g. "S321"
+    std::string id; // e.g. "S321"
     StageMode mode{};
-    std::vector<int16_t> board;                 // the start states, when well-formed
-    std::optional<solver::Solution> solution;   // the fewest clicks, when playable
-    std::string problem;                        // empty when the stage is playable
-    StageProblem kind = StageProblem::None;     // the problem's kind
-    int line = 0;                               // file line of the problem, 0 if none applies
+    std::vector<int16_t> board;               // the start states, when well-formed
+    std::optional<solver::Solution> solution; // the fewest clicks, when playable
+    std::string problem;                      // empty when the stage is playable
+    StageProblem kind = StageProblem::None;   // the problem's kind
+    int line = 0;                             // file line of the problem, 0 if none applies
 
     bool Playable() const { return problem.empty(); }
 };

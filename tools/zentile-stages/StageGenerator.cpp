@@ -21,7 +21,9 @@ namespace {
 // with every standard library.
 class SeededRandom {
 public:
-    SeededRandom(uint64_t seed, int stream) : engine_(seed ^ (0x9E3779B97F4A7C15ull * (stream + 1))) {}
+    SeededRandom(uint64_t seed, int stream)
+        : engine_(seed ^ (0x9E3779B97F4A7C15ull * (stream + 1)))
+    {}
 
     // A uniform integer in 0 .. bound − 1, for bound ≥ 1.
     int Below(int bound)
@@ -44,7 +46,9 @@ private:
 class BoardMaker {
 public:
     explicit BoardMaker(const StageMode& mode)
-        : mode_(mode), cells_(mode.size * mode.size), stepped_(solver::CellsSteppedByPress(mode.size))
+        : mode_(mode)
+        , cells_(mode.size * mode.size)
+        , stepped_(solver::CellsSteppedByPress(mode.size))
     {}
 
     int Cells() const { return cells_; }

@@ -13,9 +13,9 @@
 namespace zentile::stagetool {
 
 struct GeneratedStage {
-    std::string id;               // e.g. "S321"
-    std::vector<int16_t> board;   // start states, row by row
-    int clicks = 0;               // the fewest clicks that clear it
+    std::string id;             // e.g. "S321"
+    std::vector<int16_t> board; // start states, row by row
+    int clicks = 0;             // the fewest clicks that clear it
 };
 
 struct GeneratedMode {
@@ -23,12 +23,12 @@ struct GeneratedMode {
     // Minimum clicks of random solvable boards of this mode at the 90th
     // percentile, estimated from a fixed-seed sample.
     int percentile90 = 0;
-    std::vector<GeneratedStage> stages;  // stages 1 to 9
+    std::vector<GeneratedStage> stages; // stages 1 to 9
 };
 
 struct GeneratedStageSet {
     uint64_t seed = 0;
-    std::vector<GeneratedMode> modes;    // in file order
+    std::vector<GeneratedMode> modes; // in file order
 };
 
 // Makes all 81 stages from seed: the same seed gives the same stages on every

@@ -269,8 +269,8 @@ void DrawClickList(QPainter& painter, const StageCheck& stage, const QRect& area
     painter.drawText(QRect(area.x(), area.y(), area.width(), kLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Clicks in order, as (row, column) from (1, 1) at the top left"));
     UseText(painter, kBodyText, kInk);
-    painter.drawText(QRect(area.x(), area.y() + kLineHeight, area.width(), kLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("クリックする順番 (行, 列)、左上が (1, 1)"));
+    painter.drawText(QRect(area.x(), area.y() + kLineHeight, area.width(), kLineHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("クリックする順番 (行, 列)、左上が (1, 1)"));
     if (!stage.Playable())
         return;
     const int size = stage.mode.size;

@@ -22,10 +22,10 @@ namespace zentile::stagetool {
 // chart of its fewest clicks; or a single stage drawn large with its clicks
 // listed beside it.
 struct SheetContent {
-    QString fileName;                 // named in the heading
-    std::vector<StageCheck> stages;   // nine per mode in file order, or the single stage
-    bool single = false;              // one stage drawn large
-    bool solutions = false;           // mark on each board how often to click each cell
+    QString fileName;               // named in the heading
+    std::vector<StageCheck> stages; // nine per mode in file order, or the single stage
+    bool single = false;            // one stage drawn large
+    bool solutions = false;         // mark on each board how often to click each cell
 };
 
 // The checked stages of the given modes, nine each, in the order given.
@@ -34,11 +34,11 @@ std::vector<StageCheck> CheckModes(std::string_view fileText, const std::vector<
 // Where a stage's board sits on the sheet. A stage with a problem has an
 // empty frame where the board would be, and no cells.
 struct SheetBoard {
-    size_t stage = 0;   // its index in SheetContent::stages
-    int boardSize = 0;  // cells per row
-    QRect frame;        // the board's outline
-    int cellSize = 0;   // 0 when the stage has no board to show
-    QRect label;        // its id and fewest clicks, below the frame
+    size_t stage = 0;  // its index in SheetContent::stages
+    int boardSize = 0; // cells per row
+    QRect frame;       // the board's outline
+    int cellSize = 0;  // 0 when the stage has no board to show
+    QRect label;       // its id and fewest clicks, below the frame
 
     // Cell index (row by row) on the sheet.
     QRect Cell(int index) const;
@@ -47,17 +47,17 @@ struct SheetBoard {
 // A chart of the fewest clicks of one mode's stages 1 to 9.
 struct SheetChart {
     StageMode mode{};
-    int rowTop = 0;          // the top of the mode's row
-    QRect plot;              // the area inside the axes; 0 clicks at the bottom
+    int rowTop = 0;                  // the top of the mode's row
+    QRect plot;                      // the area inside the axes; 0 clicks at the bottom
     int stageX[kStagesPerMode] = {}; // the x of each stage's point
-    int topClicks = 1;       // the clicks at the top of the plot
+    int topClicks = 1;               // the clicks at the top of the plot
 };
 
 struct SheetLayout {
     QSize size;
-    std::vector<SheetBoard> boards;   // in the order of SheetContent::stages
-    std::vector<SheetChart> charts;   // one per mode row; none for a single stage
-    QRect clickList;                  // the single stage's click list
+    std::vector<SheetBoard> boards; // in the order of SheetContent::stages
+    std::vector<SheetChart> charts; // one per mode row; none for a single stage
+    QRect clickList;                // the single stage's click list
 };
 
 // Points of a chart, and the points of a stage that needs fewer clicks than

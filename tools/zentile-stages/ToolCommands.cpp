@@ -25,7 +25,10 @@ namespace {
 
 constexpr const char* kProgram = "zentile-stages";
 
-QString QtPath(const std::string& path) { return QString::fromStdString(path); }
+QString QtPath(const std::string& path)
+{
+    return QString::fromStdString(path);
+}
 
 std::string Reason(const FileReadError& error)
 {
@@ -104,7 +107,8 @@ int RunCheck(const std::string& path, std::ostream& out, std::ostream& err)
         if (check.Playable()) {
             out << std::setw(8) << check.solution->clicks << std::setw(8) << check.solution->target << "\n";
         } else {
-            out << std::setw(8) << "-" << std::setw(8) << "-" << "  FAILED: " << check.problem << "\n";
+            out << std::setw(8) << "-" << std::setw(8) << "-"
+                << "  FAILED: " << check.problem << "\n";
             ReportProblem(check, path, err);
             ++failed;
         }
@@ -166,8 +170,7 @@ int RunGenerate(uint64_t seed, const std::optional<std::string>& outPath, std::o
     QSaveFile file(QtPath(*outPath));
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0
         || !file.commit()) {
-        err << kProgram << ": " << *outPath << ": cannot write the file: " << file.errorString().toStdString()
-            << "\n";
+        err << kProgram << ": " << *outPath << ": cannot write the file: " << file.errorString().toStdString() << "\n";
         return kExitFailed;
     }
     return kExitOk;
@@ -193,7 +196,8 @@ int RunRender(const RenderRequest& request, const std::string& path, std::ostrea
     } else {
         std::vector<StageMode> modes;
         for (const StageMode& mode : kStageModes) {
-            if (request.modes.empty() || std::find(request.modes.begin(), request.modes.end(), mode) != request.modes.end())
+            if (request.modes.empty()
+                || std::find(request.modes.begin(), request.modes.end(), mode) != request.modes.end())
                 modes.push_back(mode);
         }
         content.stages = CheckModes(*text, modes);

@@ -16,8 +16,8 @@ namespace zentile::stagetool {
 
 // Exit statuses, in the usual meaning for command-line tools.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1;  // a stage failed its check, or a file could not be read or written
-inline constexpr int kExitUsage = 2;   // the command line itself is wrong
+inline constexpr int kExitFailed = 1; // a stage failed its check, or a file could not be read or written
+inline constexpr int kExitUsage = 2;  // the command line itself is wrong
 
 // The commands write their report to out and one line per problem to err,
 // each starting with the program name, and return the exit status.
@@ -37,10 +37,10 @@ int RunGenerate(uint64_t seed, const std::optional<std::string>& outPath, std::o
 
 // What render draws: the rows of some modes, or one stage large.
 struct RenderRequest {
-    std::vector<StageMode> modes;      // the rows, in file order; every mode when empty
-    std::optional<StageRef> stage;     // one stage large instead of rows
-    bool solutions = false;            // mark the cells to click
-    std::string outPath;               // a .png or .svg file
+    std::vector<StageMode> modes;  // the rows, in file order; every mode when empty
+    std::optional<StageRef> stage; // one stage large instead of rows
+    bool solutions = false;        // mark the cells to click
+    std::string outPath;           // a .png or .svg file
 };
 
 // Draws the stages of the data file at path into a picture. Stages with a

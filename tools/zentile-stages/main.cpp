@@ -79,7 +79,7 @@ int UsageError(const std::string& message)
 std::string StageRange()
 {
     return "stages run from " + StageRef{kStageModes.front(), 1}.Id() + " to "
-        + StageRef{kStageModes.back(), kStagesPerMode}.Id();
+           + StageRef{kStageModes.back(), kStagesPerMode}.Id();
 }
 
 // render draws with Qt's painter, which needs a QGuiApplication. It always
@@ -134,7 +134,8 @@ std::variant<RenderRequest, int> ReadRenderRequest(const QCommandLineParser& par
 // Qt's own messages (a missing or foreign XDG_RUNTIME_DIR under sudo or
 // cron, font set-up) are not the tool's: its standard error holds one line
 // per problem of its own.
-void QuietQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+void QuietQtMessages(QtMsgType, const QMessageLogContext&, const QString&)
+{}
 
 } // namespace
 
