@@ -461,114 +461,115 @@ void tst_stages::errorMessageShowsNothingRaw()
     const std::string cut = DescribeStageError({Kind::NotANumber, 2, "\x1B[31m\r\xF0\x9F" + std::string(1, '\0')},
                                                "/games/Zentile.dat", "S321");
     QVERIFY(QString::fromStdString(cut).contains("「\\x1B[31m\\r\uFFFD\uFFFD\\x00」"));
+}
 
-    // Which file an installed program and a build-folder program read, in a
-    // scratch tree with an install under usr/ and a build folder beside it.
-    void tst_stages::stageFileLocation_data()
-    {
-        QTest::addColumn<QString>("programDir");  // under the scratch tree
-        QTest::addColumn<QString>("xdgDataHome"); // "-" unset; "~" under the scratch tree
-        QTest::addColumn<QString>("home");        // likewise
-        QTest::addColumn<QString>("playerFile");  // what lies at the player's path, under the scratch tree
-        QTest::addColumn<QString>("placed");      // "file", "dangling", "device"
-        QTest::addColumn<QString>("expected");    // "beside" or a path under the scratch tree
+// Which file an installed program and a build-folder program read, in a
+// scratch tree with an install under usr/ and a build folder beside it.
+void tst_stages::stageFileLocation_data()
+{
+    QTest::addColumn<QString>("programDir");  // under the scratch tree
+    QTest::addColumn<QString>("xdgDataHome"); // "-" unset; "~" under the scratch tree
+    QTest::addColumn<QString>("home");        // likewise
+    QTest::addColumn<QString>("playerFile");  // what lies at the player's path, under the scratch tree
+    QTest::addColumn<QString>("placed");      // "file", "dangling", "device"
+    QTest::addColumn<QString>("expected");    // "beside" or a path under the scratch tree
 
-        const QString installed = "usr/lib/zentile";
-        const QString xdgFile = "xdg/zentile/Zentile.dat";
-        const QString homeFile = "home/.local/share/zentile/Zentile.dat";
-        QTest::newRow("installed, XDG_DATA_HOME") << installed << "~xdg"
-                                                  << "~home" << xdgFile << "file" << xdgFile;
-        QTest::newRow("installed, XDG_DATA_HOME unset") << installed << "-"
-                                                        << "~home" << homeFile << "file" << homeFile;
-        QTest::newRow("installed, XDG_DATA_HOME empty") << installed << ""
-                                                        << "~home" << homeFile << "file" << homeFile;
-        QTest::newRow("installed, XDG_DATA_HOME relative") << installed << "xdg"
-                                                           << "~home" << homeFile << "file" << homeFile;
-        QTest::newRow("installed, folder given with a slash") << installed + "/"
-                                                              << "~xdg"
-                                                              << "-" << xdgFile << "file" << xdgFile;
-        // A broken player's file is still the player's: its errors name it.
-        QTest::newRow("installed, dangling link") << installed << "~xdg"
-                                                  << "-" << xdgFile << "dangling" << xdgFile;
-        QTest::newRow("installed, link to a device") << installed << "~xdg"
-                                                     << "-" << xdgFile << "device" << xdgFile;
-        QTest::newRow("installed, no player's file") << installed << "~xdg"
-                                                     << "~home"
-                                                     << ""
-                                                     << ""
-                                                     << "beside";
-        QTest::newRow("installed, file only under HOME while XDG_DATA_HOME is set") << installed << "~xdg"
-                                                                                    << "~home" << homeFile << "file"
-                                                                                    << "beside";
-        QTest::newRow("installed, neither variable") << installed << "-"
-                                                     << "-" << homeFile << "file"
-                                                     << "beside";
-        QTest::newRow("build folder") << "build"
-                                      << "~xdg"
-                                      << "~home" << xdgFile << "file"
-                                      << "beside";
-        QTest::newRow("test folder in a build") << "build/tests/tst_stages"
-                                                << "~xdg"
-                                                << "-" << xdgFile << "file"
-                                                << "beside";
-        QTest::newRow("copied folder named zentile") << "opt/zentile"
-                                                     << "~xdg"
-                                                     << "-" << xdgFile << "file"
-                                                     << "beside";
-        QTest::newRow("only the name's end matches") << "usr/xlib/zentile"
-                                                     << "~xdg"
-                                                     << "-" << xdgFile << "file"
-                                                     << "beside";
-    }
+    const QString installed = "usr/lib/zentile";
+    const QString xdgFile = "xdg/zentile/Zentile.dat";
+    const QString homeFile = "home/.local/share/zentile/Zentile.dat";
+    QTest::newRow("installed, XDG_DATA_HOME") << installed << "~xdg"
+                                              << "~home" << xdgFile << "file" << xdgFile;
+    QTest::newRow("installed, XDG_DATA_HOME unset") << installed << "-"
+                                                    << "~home" << homeFile << "file" << homeFile;
+    QTest::newRow("installed, XDG_DATA_HOME empty") << installed << ""
+                                                    << "~home" << homeFile << "file" << homeFile;
+    QTest::newRow("installed, XDG_DATA_HOME relative") << installed << "xdg"
+                                                       << "~home" << homeFile << "file" << homeFile;
+    QTest::newRow("installed, folder given with a slash") << installed + "/"
+                                                          << "~xdg"
+                                                          << "-" << xdgFile << "file" << xdgFile;
+    // A broken player's file is still the player's: its errors name it.
+    QTest::newRow("installed, dangling link") << installed << "~xdg"
+                                              << "-" << xdgFile << "dangling" << xdgFile;
+    QTest::newRow("installed, link to a device") << installed << "~xdg"
+                                                 << "-" << xdgFile << "device" << xdgFile;
+    QTest::newRow("installed, no player's file") << installed << "~xdg"
+                                                 << "~home"
+                                                 << ""
+                                                 << ""
+                                                 << "beside";
+    QTest::newRow("installed, file only under HOME while XDG_DATA_HOME is set") << installed << "~xdg"
+                                                                                << "~home" << homeFile << "file"
+                                                                                << "beside";
+    QTest::newRow("installed, neither variable") << installed << "-"
+                                                 << "-" << homeFile << "file"
+                                                 << "beside";
+    QTest::newRow("build folder") << "build"
+                                  << "~xdg"
+                                  << "~home" << xdgFile << "file"
+                                  << "beside";
+    QTest::newRow("test folder in a build") << "build/tests/tst_stages"
+                                            << "~xdg"
+                                            << "-" << xdgFile << "file"
+                                            << "beside";
+    QTest::newRow("copied folder named zentile") << "opt/zentile"
+                                                 << "~xdg"
+                                                 << "-" << xdgFile << "file"
+                                                 << "beside";
+    QTest::newRow("only the name's end matches") << "usr/xlib/zentile"
+                                                 << "~xdg"
+                                                 << "-" << xdgFile << "file"
+                                                 << "beside";
+}
 
-    void tst_stages::stageFileLocation()
-    {
-        QFETCH(QString, programDir);
-        QFETCH(QString, xdgDataHome);
-        QFETCH(QString, home);
-        QFETCH(QString, playerFile);
-        QFETCH(QString, placed);
-        QFETCH(QString, expected);
+void tst_stages::stageFileLocation()
+{
+    QFETCH(QString, programDir);
+    QFETCH(QString, xdgDataHome);
+    QFETCH(QString, home);
+    QFETCH(QString, playerFile);
+    QFETCH(QString, placed);
+    QFETCH(QString, expected);
 
-        QTemporaryDir scratch;
-        const QString root = scratch.path() + '/';
-        QVERIFY(QDir().mkpath(root + programDir));
-        if (!playerFile.isEmpty()) {
-            const QString path = root + playerFile;
-            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-            const QByteArray name = QFile::encodeName(path);
-            if (placed == "file") {
-                QFile file(path);
-                QVERIFY(file.open(QIODevice::WriteOnly));
-            } else {
-                QCOMPARE(::symlink(placed == "device" ? "/dev/zero" : "nowhere.dat", name.constData()), 0);
-            }
-        }
-
-        // Values held here while the environment points into them.
-        const auto variable = [&](const QString& value) {
-            return value == "-" ? QByteArray() : QFile::encodeName(value.startsWith('~') ? root + value.mid(1) : value);
-        };
-        const QByteArray xdg = variable(xdgDataHome);
-        const QByteArray homeValue = variable(home);
-        const StageFileEnvironment environment{xdgDataHome == "-" ? nullptr : xdg.constData(),
-                                               home == "-" ? nullptr : homeValue.constData(), "lib/zentile"};
-        const std::filesystem::path dir = QFile::encodeName(root + programDir).toStdString();
-
-        const std::filesystem::path chosen = StageFileLocation(dir, environment);
-        const std::filesystem::path want = expected == "beside" ? dir / "Zentile.dat"
-                                                                : std::filesystem::path(
-                                                                    QFile::encodeName(root + expected).toStdString());
-        QCOMPARE(QString::fromStdString(chosen.lexically_normal().string()),
-                 QString::fromStdString(want.lexically_normal().string()));
-
-        // The chosen player's file is refused as a device, not read or passed over.
-        if (placed == "device") {
-            const FileText read = ReadStageFile(chosen);
-            QVERIFY(read.error);
-            QCOMPARE(int(read.error->kind), int(FileReadError::Kind::NotRegular));
+    QTemporaryDir scratch;
+    const QString root = scratch.path() + '/';
+    QVERIFY(QDir().mkpath(root + programDir));
+    if (!playerFile.isEmpty()) {
+        const QString path = root + playerFile;
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        const QByteArray name = QFile::encodeName(path);
+        if (placed == "file") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            QCOMPARE(::symlink(placed == "device" ? "/dev/zero" : "nowhere.dat", name.constData()), 0);
         }
     }
 
-    QTEST_GUILESS_MAIN(tst_stages)
+    // Values held here while the environment points into them.
+    const auto variable = [&](const QString& value) {
+        return value == "-" ? QByteArray() : QFile::encodeName(value.startsWith('~') ? root + value.mid(1) : value);
+    };
+    const QByteArray xdg = variable(xdgDataHome);
+    const QByteArray homeValue = variable(home);
+    const StageFileEnvironment environment{xdgDataHome == "-" ? nullptr : xdg.constData(),
+                                           home == "-" ? nullptr : homeValue.constData(), "lib/zentile"};
+    const std::filesystem::path dir = QFile::encodeName(root + programDir).toStdString();
+
+    const std::filesystem::path chosen = StageFileLocation(dir, environment);
+    const std::filesystem::path want = expected == "beside"
+                                           ? dir / "Zentile.dat"
+                                           : std::filesystem::path(QFile::encodeName(root + expected).toStdString());
+    QCOMPARE(QString::fromStdString(chosen.lexically_normal().string()),
+             QString::fromStdString(want.lexically_normal().string()));
+
+    // The chosen player's file is refused as a device, not read or passed over.
+    if (placed == "device") {
+        const FileText read = ReadStageFile(chosen);
+        QVERIFY(read.error);
+        QCOMPARE(int(read.error->kind), int(FileReadError::Kind::NotRegular));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_stages)
 #include "tst_stages.moc"
