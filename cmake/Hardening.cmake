@@ -8,8 +8,10 @@
 # a read-only relocation table resolved at start (-z relro -z now) and
 # position-independent executables. On by default for the optimised build
 # types, which the package is built from; the sanitizer and fuzzer builds
-# bring their own instrumentation and are left alone.
-if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$" AND NOT ZENTILE_SANITIZE AND NOT ZENTILE_FUZZ)
+# bring their own instrumentation and are left alone, and the web build runs
+# in the browser's sandbox, where none of these apply.
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$" AND NOT ZENTILE_SANITIZE AND NOT ZENTILE_FUZZ
+   AND NOT EMSCRIPTEN)
     set(hardening_default ON)
 else()
     set(hardening_default OFF)
@@ -18,8 +20,8 @@ option(ZENTILE_HARDENING "Build with the hardening flags of Debian's package bui
 
 add_library(zentile_hardening INTERFACE)
 set(ZENTILE_HARDENING_APPLIED OFF)   # for the install test
-if(ZENTILE_HARDENING AND (ZENTILE_SANITIZE OR ZENTILE_FUZZ))
-    message(STATUS "ZENTILE_HARDENING is ignored in a sanitizer or fuzzer build")
+if(ZENTILE_HARDENING AND (ZENTILE_SANITIZE OR ZENTILE_FUZZ OR EMSCRIPTEN))
+    message(STATUS "ZENTILE_HARDENING is ignored in a sanitizer, fuzzer or web build")
 elseif(ZENTILE_HARDENING)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
         message(FATAL_ERROR "ZENTILE_HARDENING needs g++ or clang++; configure with -DZENTILE_HARDENING=OFF")
