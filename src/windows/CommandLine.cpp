@@ -172,7 +172,8 @@ int AnswerOnTerminal(const CommandLine& commandLine)
     if (error != 0)
         why += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
     const QByteArray line = (why + '\n').toLocal8Bit();
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+    // Standard error is the last place left to say it; its failure goes unreported.
+    static_cast<void>(std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr));
     return 1;
 }
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -137,9 +138,7 @@ std::variant<RenderRequest, int> ReadRenderRequest(const QCommandLineParser& par
 void QuietQtMessages(QtMsgType, const QMessageLogContext&, const QString&)
 {}
 
-} // namespace
-
-int main(int argc, char* argv[])
+int Run(int argc, char* argv[])
 {
     // The command line is read before the application is made, because
     // render needs a different kind of application than the other commands.
@@ -175,7 +174,7 @@ int main(int argc, char* argv[])
         auto read = ReadRenderRequest(parser, rest);
         if (const int* usage = std::get_if<int>(&read))
             return *usage;
-        renderRequest = std::get<RenderRequest>(std::move(read));
+        renderRequest = std::move(*std::get_if<RenderRequest>(&read));
     }
 
     qInstallMessageHandler(QuietQtMessages);
@@ -225,4 +224,18 @@ int main(int argc, char* argv[])
     }
 
     return UsageError("unknown command '" + command.toStdString() + "'");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // What the standard library may still throw (a file name the system
+    // cannot convert, say) ends the run with one line, not an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "zentile-stages: " << error.what() << '\n';
+        return kExitFailed;
+    }
 }
