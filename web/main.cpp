@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "AppInfo.h"
 #include "WebWindow.h"
 #include "flow/Click.h"
 #include "handlers/AccessibleNames.h"
@@ -16,6 +15,7 @@
 #include "handlers/Focus.h"
 #include "handlers/Form.h"
 #include "handlers/Menus.h"
+#include "handlers/VersionText.h"
 
 using namespace zentile;
 
@@ -66,10 +66,7 @@ extern "C" {
 // The window as it opens; the page calls it once the module is ready.
 EMSCRIPTEN_KEEPALIVE void web_start()
 {
-    // As the desktop's version dialog writes it: "Ver.1.00".
-    const std::string minor = std::to_string(kVersionMinor);
-    const std::string label = "Ver." + std::to_string(kVersionMajor) + "." + (minor.size() < 2 ? "0" : "") + minor;
-    PageSetVersion(label.c_str());
+    PageSetVersion(VersionText().c_str());
     SetSharedTexts();
     Form_Load(Window());
 }

@@ -4,18 +4,18 @@
 
 #include "VersionLabel.h"
 
-#include "AppInfo.h"
+#include "handlers/VersionText.h"
 
 namespace zentile {
 
 QString VersionLabel(int major, int minor)
 {
-    return QStringLiteral("Ver.%1.%2").arg(major).arg(minor, 2, 10, QLatin1Char('0'));
+    return QString::fromStdString(VersionText(major, minor));
 }
 
 QString VersionLabel()
 {
-    return VersionLabel(kVersionMajor, kVersionMinor);
+    return QString::fromStdString(VersionText());
 }
 
 } // namespace zentile

@@ -8,8 +8,7 @@
 
 namespace zentile {
 
-// The version as the version dialog shows it: the major number, a point and
-// the minor number in two digits ("Ver.1.00" for 1.0.x, "Ver.1.05" for 1.5.x).
+// VersionText for the Qt windows.
 QString VersionLabel(int major, int minor);
 
 // The label of this build's version.
