@@ -22,9 +22,13 @@ if(ZENTILE_SANITIZE)
     target_compile_definitions(zentile_sanitizers INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(zentile_sanitizers INTERFACE -fsanitize=address,undefined)
     # The run-time options the tests get; see tests/sanitizers/lsan.supp for
-    # the only leaks that are let through.
+    # the only leaks that are let through. intercept_tls_get_addr=0: g++ 12's
+    # leak checker misreads glibc 2.36's table of dynamic TLS blocks once a
+    # plugin with thread-local data has come and gone, and its tracer dies
+    # (SIGSEGV) at exit before it reports; the static TLS, stacks and heap
+    # are still scanned.
     set(ZENTILE_SANITIZER_ENVIRONMENT
-        "ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
+        "ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:intercept_tls_get_addr=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
 endif()
