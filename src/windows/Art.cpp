@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 
 #include "ProgramIconEngine.h"
 #include "handlers/AccessibleNames.h"
@@ -21,7 +22,7 @@ QPixmap ProgramPicture()
 {
     // A "@2x" file is read with a device-pixel ratio of 2, so the picture
     // keeps its 48x48 size on the screen.
-    return QPixmap(PicturePathForScreens(QStringLiteral(":/art/zentile.png")));
+    return QPixmap::fromImage(ReadPicture(PicturePathForScreens(QStringLiteral(":/art/zentile.png"))));
 }
 
 QString ProgramPictureName()
@@ -32,6 +33,15 @@ QString ProgramPictureName()
 QString OpeningPicturePath(int index)
 {
     return PicturePathForScreens(QStringLiteral(":/art/opening%1.jpg").arg(index));
+}
+
+QImage ReadPicture(const QString& path)
+{
+    const QByteArray format = path.endsWith(QLatin1String(".jpg")) ? QByteArrayLiteral("jpeg")
+                                                                   : QByteArrayLiteral("png");
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QString PicturePathForScreens(const QString& path)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -21,6 +22,13 @@ QPixmap ProgramPicture();
 QString ProgramPictureName();
 // Resource path of opening picture 0 to kOpeningPictureCount - 1.
 QString OpeningPicturePath(int index);
+
+// Reads one of the game's pictures with the reader its extension names (.png
+// or .jpg). Told the format, Qt goes straight to that reader; otherwise the
+// first picture read would load every image plugin to ask which can read it.
+// A "@2x" file comes with a device-pixel ratio of 2. A null image when the
+// picture cannot be read.
+QImage ReadPicture(const QString& path);
 
 // The pictures come at two sizes, "name.ext" and twice as large as
 // "name@2x.ext". This gives the path of the one that suits the screens:

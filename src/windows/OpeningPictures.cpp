@@ -16,7 +16,7 @@ void OpeningPictures::Prepare(int index)
 {
     if (index < 0 || index >= kOpeningPictureCount || !pictures_[index].isNull())
         return;
-    pictures_[index] = QPixmap(OpeningPicturePath(index));
+    pictures_[index] = QPixmap::fromImage(ReadPicture(OpeningPicturePath(index)));
 }
 
 bool OpeningPictures::IsDecoded(int index) const

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AppInfo.h"
+#include "Art.h"
 
 namespace zentile {
 
@@ -73,7 +74,7 @@ QPixmap ProgramIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::St
     if (size.isEmpty())
         return QPixmap();
     // Read as an image: QPixmap's own loading would keep a copy in the pixmap cache.
-    QImage image(FileFor(size).path);
+    QImage image = ReadPicture(FileFor(size).path);
     const QSize actual = actualSize(size, mode, state);
     if (image.size() != actual)
         image = image.scaled(actual, Qt::KeepAspectRatio, Qt::SmoothTransformation);

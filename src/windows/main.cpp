@@ -5,8 +5,10 @@
 #include <QApplication>
 
 #include "AppInfo.h"
+#include "ApplicationStyle.h"
 #include "Art.h"
 #include "CommandLine.h"
+#include "FontConfigWarmUp.h"
 #include "frmMain.h"
 
 int main(int argc, char* argv[])
@@ -18,13 +20,16 @@ int main(int argc, char* argv[])
     if (commandLine.exitCode)
         return zentile::AnswerOnTerminal(commandLine);
 
+    zentile::FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
+    QApplication::setStyle(new zentile::ApplicationStyle);
     QApplication::setApplicationDisplayName("Zentile");
     // Ties the windows to the installed desktop entry (its name and icon in
     // docks and task switchers, the window class on Wayland).
     QGuiApplication::setDesktopFileName(zentile::kDesktopId);
     QApplication::setWindowIcon(zentile::ProgramIcon());
 
+    fontConfig.Finish();
     zentile::frmMain window(commandLine.look);
     window.show();
     return app.exec();

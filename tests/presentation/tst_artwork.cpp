@@ -15,10 +15,12 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextLayout>
 
+#include "windows/ApplicationStyle.h"
 #include "windows/Art.h"
 #include "windows/ClickableImage.h"
 #include "windows/frmMain.h"
@@ -104,6 +106,8 @@ private slots:
     void titleFonts_data();
     void titleFonts();
     void japaneseTextHasGlyphs();
+    void extensionIconIsThePlatformStyles();
+    void windowShowsWithoutImagePlugins();
 };
 
 void tst_artwork::programIcon_data()
@@ -505,6 +509,55 @@ void tst_artwork::japaneseTextHasGlyphs()
                  qPrintable(text + " in " + font.family() + ": " + MissingGlyphs(text, font)));
     }
     QVERIFY(japanese >= 10);
+}
+
+void tst_artwork::extensionIconIsThePlatformStyles()
+{
+    // The menu bar's extension arrow comes from the style the program runs
+    // with, read when first drawn: the same pixels as the platform style's.
+    QStyle* platform = QApplication::style();
+    ApplicationStyle style(QStyleFactory::create(platform->name()));
+    const QIcon deferred = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QIcon direct = platform->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QVERIFY(!deferred.isNull());
+    QVERIFY(!direct.isNull());
+    for (int size : {16, 32}) {
+        QCOMPARE(deferred.actualSize(QSize(size, size)), direct.actualSize(QSize(size, size)));
+        QCOMPARE(Plain(deferred.pixmap(size, size).toImage()), Plain(direct.pixmap(size, size).toImage()));
+    }
+    // A copy made before the first drawing draws the same.
+    QIcon copy = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QIcon detached = copy;
+    detached.detach();
+    QCOMPARE(Plain(detached.pixmap(16, 16).toImage()), Plain(direct.pixmap(16, 16).toImage()));
+}
+
+// Run on its own as the test tst_artwork_no_image_plugins: in the whole run,
+// the tests before it have read JPEG and SVG files.
+void tst_artwork::windowShowsWithoutImagePlugins()
+{
+    const auto imagePluginsLoaded = [] {
+        QFile maps("/proc/self/maps");
+        if (!maps.open(QIODevice::ReadOnly))
+            return QByteArray("unreadable");
+        const QByteArray all = maps.readAll();
+        const qsizetype at = all.indexOf("/imageformats/");
+        return at < 0 ? QByteArray() : all.mid(at, all.indexOf('\n', at) - at);
+    };
+    if (!imagePluginsLoaded().isEmpty())
+        QSKIP("image plugins already loaded by earlier tests");
+
+    // The window as the program shows it: its own pictures read by their
+    // named readers, the menu bar's arrow left for when it is drawn.
+    QApplication::setStyle(new ApplicationStyle);
+    frmMain main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QCOMPARE(imagePluginsLoaded(), QByteArray());
+
+    // The slideshow still reads its JPEG pictures.
+    QVERIFY(!ReadPicture(OpeningPicturePath(0)).isNull());
+    QVERIFY(imagePluginsLoaded().contains("jpeg"));
 }
 
 QTEST_MAIN(tst_artwork)
