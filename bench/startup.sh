@@ -115,11 +115,12 @@ wait_for_paint() {
     return 1
 }
 
-# CPU time in ns (schedstat), CPU ticks (utime + stime), voluntary context
-# switches of the main thread and of all threads, at this moment.
+# CPU time in ns (the process's CPU clock, ended threads included), CPU ticks
+# (utime + stime), voluntary context switches of the main thread and of all
+# threads, at this moment.
 cpu_snapshot() {
     local pid=$1 ns ticks main all
-    ns=$({ cat /proc/"$pid"/task/*/schedstat 2>/dev/null || true; } | awk '{ s += $1 } END { print s + 0 }')
+    ns=$("$watch" --cpu "$pid")
     ticks=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
     main=$(awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$pid/status")
     all=$({ cat /proc/"$pid"/task/*/status 2>/dev/null || true; } | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }')

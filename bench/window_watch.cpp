@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -54,9 +55,15 @@ uint32_t ProcessOf(xcb_connection_t* connection, xcb_atom_t pidAtom, xcb_window_
     return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
 }
 
-// Nanoseconds on the CPU of all the process's threads (schedstat), or -1.
+// Nanoseconds on the CPU of all the process's threads, those that have ended
+// included (the process's CPU clock), or -1. Where that clock cannot be read,
+// the sum of the schedstat of the threads still running.
 long long CpuNanoseconds(uint32_t pid)
 {
+    clockid_t clock = 0;
+    timespec used{};
+    if (pid != 0 && clock_getcpuclockid(static_cast<pid_t>(pid), &clock) == 0 && clock_gettime(clock, &used) == 0)
+        return used.tv_sec * 1000000000LL + used.tv_nsec;
     std::error_code error;
     std::filesystem::directory_iterator tasks("/proc/" + std::to_string(pid) + "/task", error);
     if (pid == 0 || error)
@@ -72,8 +79,13 @@ long long CpuNanoseconds(uint32_t pid)
 
 } // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
+    // --cpu PID: the CPU time of that process so far, in nanoseconds.
+    if (argc == 3 && std::string_view(argv[1]) == "--cpu") {
+        std::printf("%lld\n", CpuNanoseconds(static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10))));
+        return 0;
+    }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "window_watch: cannot open the display\n");
