@@ -5,13 +5,14 @@
 # Install rules: the programs, the stage file, the desktop entry, the icons,
 # the AppStream metadata and the manual pages, under any prefix.
 #
-# The game reads the Zentile.dat beside its own executable, so both programs
-# and the stage file share a private program folder; the command folder holds
+# The game reads the Zentile.dat and its opening pictures beside its own
+# executable, so both programs, the stage file and the pictures share a
+# private program folder; the command folder holds
 # relative symbolic links to the programs. Qt's application folder is the
 # folder of the real executable, so a program started through its link still
 # finds the file. The folders come from cmake/InstallDirs.cmake.
 install(TARGETS Zentile zentile-stages RUNTIME DESTINATION ${ZENTILE_INSTALL_PROGRAM_DIR})
-install(FILES ${ZENTILE_DATA_FILE} DESTINATION ${ZENTILE_INSTALL_PROGRAM_DIR})
+install(FILES ${ZENTILE_DATA_FILE} ${ZENTILE_OPENING_PICTURE_PATH} DESTINATION ${ZENTILE_INSTALL_PROGRAM_DIR})
 
 # The links are made in the build folder and installed as links.
 foreach(program zentile zentile-stages)

@@ -4,7 +4,17 @@
 
 #include "OpeningPictures.h"
 
+#include <QCoreApplication>
+#include <QResource>
+
 namespace zentile {
+
+bool MapOpeningPictureFile()
+{
+    static const bool mapped = QResource::registerResource(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                                                           + QLatin1String(kOpeningPictureFile));
+    return mapped;
+}
 
 const QPixmap& OpeningPictures::Picture(int index)
 {
@@ -16,6 +26,7 @@ void OpeningPictures::Prepare(int index)
 {
     if (index < 0 || index >= kOpeningPictureCount || !pictures_[index].isNull())
         return;
+    MapOpeningPictureFile();
     pictures_[index] = QPixmap::fromImage(ReadPicture(OpeningPicturePath(index)));
 }
 

@@ -12,6 +12,12 @@
 
 namespace zentile {
 
+// The opening pictures are in a resource file beside the program
+// (kOpeningPictureFile), mapped by the first call of this, which tells whether
+// it could be. Without it a picture reads as empty and the opening screen
+// shows its lavender alone.
+bool MapOpeningPictureFile();
+
 // imgImage(0) to imgImage(6): the seven opening pictures. Each is decoded the
 // first time it is needed and then kept, so start-up reads none of them.
 class OpeningPictures {

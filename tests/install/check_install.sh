@@ -49,6 +49,7 @@ $COMMAND_DIR/zentile-stages
 $PROGRAM_DIR/zentile
 $PROGRAM_DIR/zentile-stages
 $PROGRAM_DIR/Zentile.dat
+$PROGRAM_DIR/zentile-opening.rcc
 $DATA_DIR/applications/$APP_ID.desktop
 $DATA_DIR/metainfo/$APP_ID.metainfo.xml
 $icons/16x16/apps/$APP_ID.png

@@ -23,6 +23,7 @@
 #include "windows/ApplicationStyle.h"
 #include "windows/Art.h"
 #include "windows/ClickableImage.h"
+#include "windows/OpeningPictures.h"
 #include "windows/frmMain.h"
 #include "windows/frmVersion.h"
 
@@ -220,6 +221,7 @@ void tst_artwork::openingPictures()
     QFETCH(QColor, background);
     QFETCH(Probes, probes);
 
+    QVERIFY(MapOpeningPictureFile());
     QImageReader reader(OpeningPicturePath(index));
     QCOMPARE(reader.format(), QByteArray("jpeg"));
     const QImage picture = reader.read();
@@ -556,6 +558,7 @@ void tst_artwork::windowShowsWithoutImagePlugins()
     QCOMPARE(imagePluginsLoaded(), QByteArray());
 
     // The slideshow still reads its JPEG pictures.
+    QVERIFY(MapOpeningPictureFile());
     QVERIFY(!ReadPicture(OpeningPicturePath(0)).isNull());
     QVERIFY(imagePluginsLoaded().contains("jpeg"));
 }

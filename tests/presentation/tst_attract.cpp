@@ -15,6 +15,7 @@
 #include "ModalAnswerer.h"
 #include "windows/Art.h"
 #include "windows/ClickableImage.h"
+#include "windows/OpeningPictures.h"
 #include "windows/frmMain.h"
 
 using namespace zentile;
@@ -56,6 +57,7 @@ QImage ShownImage(const frmMain& w)
 
 QImage PictureFile(int index)
 {
+    MapOpeningPictureFile();
     return QImage(OpeningPicturePath(index));
 }
 
