@@ -16,6 +16,8 @@
 # The working tree's tool is built in BUILD_DIR (default build-bench; BUILD=0
 # takes it as it is), each REV's in build-against/. Every program reads the
 # working tree's data/Zentile.dat. A REV without render is run for check only.
+# Building zentile-stages builds the drawing program that render starts,
+# zentile-stages-render, too; older revisions have the one program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/build_revision.sh

@@ -10,7 +10,9 @@
 # relative symbolic links to the programs. Qt's application folder is the
 # folder of the real executable, so a program started through its link still
 # finds the file. The folders come from cmake/InstallDirs.cmake.
-install(TARGETS Zentile zentile-stages RUNTIME DESTINATION ${ZENTILE_INSTALL_PROGRAM_DIR})
+# zentile-stages-render is no command: zentile-stages starts it for render
+# from its own folder, so it has no link and no manual page.
+install(TARGETS Zentile zentile-stages zentile-stages-render RUNTIME DESTINATION ${ZENTILE_INSTALL_PROGRAM_DIR})
 install(FILES ${ZENTILE_DATA_FILE} DESTINATION ${ZENTILE_INSTALL_PROGRAM_DIR})
 
 # The links are made in the build folder and installed as links.
