@@ -54,7 +54,7 @@ Options:
 
 Exit status: 0 on success, 1 when a stage fails or a file cannot be read or
 written, 2 when the command line is wrong.
-)";;
+)";
 
 namespace {
 
