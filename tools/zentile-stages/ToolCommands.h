@@ -16,8 +16,10 @@ namespace zentile::stagetool {
 
 // Exit statuses, in the usual meaning for command-line tools.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1; // a stage failed its check, or a file could not be read or written
-inline constexpr int kExitUsage = 2;  // the command line itself is wrong
+// A stage failed its check, a file could not be read or written, or render's
+// drawing program could not be started.
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2; // the command line itself is wrong
 
 // The name in the tool's messages, whichever of its two programs writes them.
 inline constexpr const char* kToolName = "zentile-stages";
