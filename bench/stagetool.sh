@@ -8,14 +8,16 @@
 # time, CPU time (user + system) and peak resident memory of
 #   zentile-stages check data/Zentile.dat      (reads, checks and solves; draws nothing)
 #   zentile-stages render data/Zentile.dat --out SHEET.png   (the whole sheet)
-# The programs run alternately, one after the other in each round, and the
-# medians are compared. See bench/README.md.
+# The programs run alternately, one after the other in each round, each round
+# starting with the next one, and the medians are compared. See bench/README.md.
 #
 #   bash bench/stagetool.sh [--against REV]... [RUNS]     (RUNS per program, default 15)
 #
 # The working tree's tool is built in BUILD_DIR (default build-bench; BUILD=0
 # takes it as it is), each REV's in build-against/. Every program reads the
 # working tree's data/Zentile.dat. A REV without render is run for check only.
+# Building zentile-stages builds the drawing program that render starts,
+# zentile-stages-render, too; older revisions have the one program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/build_revision.sh
@@ -76,9 +78,13 @@ commands = {
 }
 figures = {(c, n): [] for c in commands for n in names}
 renders = {n: can_render(p) for n, p in zip(names, programs)}
-for _ in range(runs):
+# Each round starts with the next program: whichever runs first after the
+# previous round's renders runs measurably slower (10 % in an A/A run).
+for round in range(runs):
+    start = round % len(names)
+    order = list(zip(names, programs))[start:] + list(zip(names, programs))[:start]
     for command, argv in commands.items():
-        for name, program in zip(names, programs):
+        for name, program in order:
             if command == "render" and not renders[name]:
                 continue
             code, *measures = run(argv(program, name))

@@ -6,12 +6,15 @@
 # the AppStream metadata and the manual pages, under any prefix.
 #
 # The game reads the Zentile.dat and its opening pictures beside its own
-# executable, so both programs, the stage file and the pictures share a
-# private program folder; the command folder holds
-# relative symbolic links to the programs. Qt's application folder is the
-# folder of the real executable, so a program started through its link still
-# finds the file. The folders come from cmake/InstallDirs.cmake.
-install(TARGETS Zentile zentile-stages RUNTIME DESTINATION ${ZENTILE_INSTALL_PROGRAM_DIR})
+# executable, so the programs, the stage file and the pictures share a private
+# program folder; the command folder holds relative symbolic links to the
+# programs. Qt's application folder is the folder of the real executable, so a
+# program started through its link still finds its files. The folders come
+# from cmake/InstallDirs.cmake.
+#
+# zentile-stages-render is no command: zentile-stages starts it for render
+# from its own folder, so it has no link and no manual page.
+install(TARGETS Zentile zentile-stages zentile-stages-render RUNTIME DESTINATION ${ZENTILE_INSTALL_PROGRAM_DIR})
 install(FILES ${ZENTILE_DATA_FILE} ${ZENTILE_OPENING_PICTURE_PATH} DESTINATION ${ZENTILE_INSTALL_PROGRAM_DIR})
 
 # The links are made in the build folder and installed as links.

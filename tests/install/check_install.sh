@@ -48,6 +48,7 @@ $COMMAND_DIR/zentile
 $COMMAND_DIR/zentile-stages
 $PROGRAM_DIR/zentile
 $PROGRAM_DIR/zentile-stages
+$PROGRAM_DIR/zentile-stages-render
 $PROGRAM_DIR/Zentile.dat
 $PROGRAM_DIR/zentile-opening.rcc
 $DATA_DIR/applications/$APP_ID.desktop
@@ -112,6 +113,17 @@ if "$stage/$COMMAND_DIR/zentile-stages" check > check.log 2> check.err; then fai
 grep -qF "$stage/$PROGRAM_DIR/Zentile.dat" check.err || { cat check.err; fail "the error names another file"; }
 mv "$work/Zentile.dat.kept" "$stage/$PROGRAM_DIR/Zentile.dat"
 
+step "render through the command's link draws the installed Zentile.dat"
+# render is drawn by the program beside the real zentile-stages, found
+# through the link; it reads the same default file.
+for prefix in "$stage" "$work/prefix"; do
+    "$prefix/$COMMAND_DIR/zentile-stages" render --out "$work/sheet.png" --mode S32 2> render.err \
+        || { cat render.err; fail "zentile-stages render under $prefix"; }
+    [ ! -s render.err ] || { cat render.err; fail "render under $prefix wrote to standard error"; }
+    file -b "$work/sheet.png" | grep -q '^PNG image data' || fail "render under $prefix drew no PNG"
+    rm "$work/sheet.png"
+done
+
 step "the player's own stage file, when there is one, is what the installed programs read"
 player_file=$XDG_DATA_HOME/zentile/Zentile.dat
 mkdir -p "$(dirname "$player_file")"
@@ -150,7 +162,7 @@ if [ "$HARDENING" = ON ]; then
     libc=$(ldd "$stage/$PROGRAM_DIR/zentile" | awk '$1 == "libc.so.6" { print $3 }')
     [ -f "$libc" ] || fail "no libc found for the programs"
     checked=$(readelf --dyn-syms -W "$libc" | grep -oE '__[a-z0-9_]+_chk' | sed 's/^__//; s/_chk$//' | LC_ALL=C sort -u)
-    for program in zentile zentile-stages; do
+    for program in zentile zentile-stages zentile-stages-render; do
         binary=$stage/$PROGRAM_DIR/$program
         header=$(readelf -hW "$binary")
         dynamic=$(readelf -dW "$binary")
@@ -168,9 +180,9 @@ if [ "$HARDENING" = ON ]; then
     done
     # A call is fortified only where the compiler knows the buffer's size; the
     # calls above copy into buffers sized at run time. So check too that every
-    # object of both programs was compiled with the flags.
+    # object of the programs was compiled with the flags.
     if [ -f "$build/build.ninja" ]; then
-        compiles=$(cmake --build "$build" --target help > /dev/null && ninja -C "$build" -t commands Zentile zentile-stages \
+        compiles=$(cmake --build "$build" --target help > /dev/null && ninja -C "$build" -t commands Zentile zentile-stages zentile-stages-render \
             | grep -E '(^|/)(c\+\+|g\+\+|clang\+\+)(-[0-9]+)? .* -c ')
         [ -n "$compiles" ] || fail "no compile commands found for the programs"
         flags=(-D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection -Werror=format-security)
@@ -183,7 +195,7 @@ if [ "$HARDENING" = ON ]; then
         if grep -vE -- ' -O[1-3s] ' <<< "$compiles" | grep -o -- '-o [^ ]*'; then
             fail "the objects above were compiled without optimisation, so _FORTIFY_SOURCE does nothing"
         fi
-        echo "all $(wc -l <<< "$compiles") objects of both programs compiled with _FORTIFY_SOURCE=2 and optimisation"
+        echo "all $(wc -l <<< "$compiles") objects of the programs compiled with _FORTIFY_SOURCE=2 and optimisation"
     else
         echo "(not a Ninja build: the compile flags of the objects are not checked)"
     fi

@@ -271,6 +271,9 @@ private slots:
     void solveListsPlayableClicks_data();
     void solveListsPlayableClicks();
     void defaultFileIsBesideTheProgram();
+    void renderRunsTheDrawingProgramBesideTheTool();
+    void commandsThatDrawNothingLoadNoDrawingLibrary_data();
+    void commandsThatDrawNothingLoadNoDrawingLibrary();
     void helpGoesToStandardOutput();
     void usageErrorsExitWithTwo_data();
     void usageErrorsExitWithTwo();
@@ -562,6 +565,72 @@ void tst_stage_tool::defaultFileIsBesideTheProgram()
     const ToolRun solve = RunTool({"solve", "S321"}, program);
     QCOMPARE(solve.exitCode, 0);
     QVERIFY(solve.out.startsWith("S321 (3x3, 2 colours): "));
+}
+
+// render is drawn by zentile-stages-render, which zentile-stages looks for in
+// its own folder, wherever that is; the drawing program reads the same
+// default file. A wrong command line is answered without it.
+void tst_stage_tool::renderRunsTheDrawingProgramBesideTheTool()
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath("zentile-stages");
+    const QString renderProgram = dir.filePath("zentile-stages-render");
+    const QString sheet = dir.filePath("sheet.png");
+    QVERIFY(QFile::copy(QStringLiteral(ZENTILE_STAGES_TOOL), program));
+
+    const ToolRun usage = RunTool({"render", "--out", dir.filePath("sheet.jpg")}, program);
+    QCOMPARE(usage.exitCode, 2);
+    QVERIFY2(usage.err.startsWith("zentile-stages: --out of render takes a .png or an .svg file\nUsage: "),
+             qPrintable(usage.err));
+
+    const ToolRun alone = RunTool({"render", "--out", sheet}, program);
+    QCOMPARE(alone.exitCode, 1);
+    QCOMPARE(alone.err, "zentile-stages: cannot start " + renderProgram + ": No such file or directory\n");
+    QVERIFY(!QFile::exists(sheet));
+
+    QVERIFY(QFile::copy(QStringLiteral(ZENTILE_STAGES_RENDER), renderProgram));
+    const ToolRun noFile = RunTool({"render", "--out", sheet}, program);
+    QCOMPARE(noFile.exitCode, 1);
+    QCOMPARE(noFile.err, "zentile-stages: " + dir.filePath("Zentile.dat") + ": no such file\n");
+
+    QVERIFY(QFile::copy(zentile::test::ShippedDataFile(), dir.filePath("Zentile.dat")));
+    const ToolRun drawn = RunTool({"render", "--out", sheet, "--mode", "S32"}, program);
+    QCOMPARE(drawn.err, QString());
+    QCOMPARE(drawn.exitCode, 0);
+    QVERIFY(ReadBytes(sheet).startsWith("\x89PNG\r\n\x1a\n"));
+}
+
+// Only render pays for Qt Gui and Qt SVG and what they bring: the other
+// commands load neither, not even later, as a plugin. The dynamic loader
+// names every library it loads under LD_DEBUG=files.
+void tst_stage_tool::commandsThatDrawNothingLoadNoDrawingLibrary_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("check") << QStringList{"check", zentile::test::ShippedDataFile()};
+    QTest::newRow("solve") << QStringList{"solve", "S749", zentile::test::ShippedDataFile()};
+    QTest::newRow("generate") << QStringList{"generate", "--seed", "1"};
+}
+
+void tst_stage_tool::commandsThatDrawNothingLoadNoDrawingLibrary()
+{
+    QFETCH(QStringList, args);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LD_DEBUG", "files");
+    process.setProcessEnvironment(env);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(ToolProgram(), args);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QStringList loaded;
+    for (const QString& line : QString::fromLocal8Bit(process.readAllStandardError()).split('\n')) {
+        static const QRegularExpression file(QStringLiteral("\\bfile=(\\S+)"));
+        if (const auto match = file.match(line); match.hasMatch())
+            loaded << match.captured(1);
+    }
+    QVERIFY2(loaded.filter("libQt6Core").size() > 0, qPrintable(loaded.join(' ')));
+    const QStringList drawing = loaded.filter(QRegularExpression(QStringLiteral("libQt6(Gui|Svg)|libfreetype|libpng")));
+    QVERIFY2(drawing.isEmpty(), qPrintable(drawing.join(' ')));
 }
 
 void tst_stage_tool::helpGoesToStandardOutput()

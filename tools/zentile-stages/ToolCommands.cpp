@@ -4,26 +4,20 @@
 
 #include "ToolCommands.h"
 
-#include <QFileInfo>
 #include <QSaveFile>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iomanip>
 #include <ostream>
 
-#include "SheetRender.h"
 #include "StageCheck.h"
 #include "StageGenerator.h"
-#include "stages/OutsideText.h"
 #include "stages/StageFile.h"
 
 namespace zentile::stagetool {
 
 namespace {
-
-constexpr const char* kProgram = "zentile-stages";
 
 QString QtPath(const std::string& path)
 {
@@ -48,29 +42,28 @@ std::string Reason(const FileReadError& error)
     return "no such file";
 }
 
-// Reads the whole file, or reports why not on err.
-std::optional<std::string> ReadDataFile(const std::string& path, std::ostream& err)
-{
-    FileText file = ReadStageFile(path);
-    if (!file.error)
-        return std::move(file.text);
-    err << kProgram << ": " << path << ": ";
-    if (file.error->kind == FileReadError::Kind::Missing)
-        err << "no such file\n";
-    else
-        err << "cannot read the file: " << Reason(*file.error) << "\n";
-    return std::nullopt;
-}
-
 void ReportProblem(const StageCheck& check, const std::string& path, std::ostream& err)
 {
-    err << kProgram << ": " << path;
+    err << kToolName << ": " << path;
     if (check.line > 0)
         err << ":" << check.line;
     err << ": " << check.id << ": " << check.problem << "\n";
 }
 
 } // namespace
+
+std::optional<std::string> ReadDataFile(const std::string& path, std::ostream& err)
+{
+    FileText file = ReadStageFile(path);
+    if (!file.error)
+        return std::move(file.text);
+    err << kToolName << ": " << path << ": ";
+    if (file.error->kind == FileReadError::Kind::Missing)
+        err << "no such file\n";
+    else
+        err << "cannot read the file: " << Reason(*file.error) << "\n";
+    return std::nullopt;
+}
 
 int FinishOutput(int code, std::ostream& out, std::ostream& err)
 {
@@ -80,7 +73,7 @@ int FinishOutput(int code, std::ostream& out, std::ostream& err)
     if (out.flush())
         return code;
     const int error = errno;
-    err << kProgram << ": cannot write to standard output";
+    err << kToolName << ": cannot write to standard output";
     if (error != 0)
         err << ": " << std::strerror(error);
     err << "\n";
@@ -170,42 +163,7 @@ int RunGenerate(uint64_t seed, const std::optional<std::string>& outPath, std::o
     QSaveFile file(QtPath(*outPath));
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0
         || !file.commit()) {
-        err << kProgram << ": " << *outPath << ": cannot write the file: " << file.errorString().toStdString() << "\n";
-        return kExitFailed;
-    }
-    return kExitOk;
-}
-
-int RunRender(const RenderRequest& request, const std::string& path, std::ostream& err)
-{
-    const auto text = ReadDataFile(path, err);
-    if (!text)
-        return kExitFailed;
-    if (!SheetFontInstalled()) {
-        err << kProgram << ": IPA P Gothic is not installed (Debian package fonts-ipafont-gothic)\n";
-        return kExitFailed;
-    }
-
-    SheetContent content;
-    content.fileName = QString::fromStdString(
-        QuoteOutsideText(QFileInfo(QtPath(path)).fileName().toStdString(), std::string::npos));
-    content.solutions = request.solutions;
-    if (request.stage) {
-        content.single = true;
-        content.stages.push_back(CheckStage(*text, request.stage->mode, request.stage->stage));
-    } else {
-        std::vector<StageMode> modes;
-        for (const StageMode& mode : kStageModes) {
-            if (request.modes.empty()
-                || std::find(request.modes.begin(), request.modes.end(), mode) != request.modes.end())
-                modes.push_back(mode);
-        }
-        content.stages = CheckModes(*text, modes);
-    }
-
-    QString error;
-    if (!WriteSheet(content, QtPath(request.outPath), error)) {
-        err << kProgram << ": " << request.outPath << ": " << error.toStdString() << "\n";
+        err << kToolName << ": " << *outPath << ": cannot write the file: " << file.errorString().toStdString() << "\n";
         return kExitFailed;
     }
     return kExitOk;

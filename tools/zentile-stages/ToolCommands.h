@@ -16,11 +16,19 @@ namespace zentile::stagetool {
 
 // Exit statuses, in the usual meaning for command-line tools.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1; // a stage failed its check, or a file could not be read or written
-inline constexpr int kExitUsage = 2;  // the command line itself is wrong
+// A stage failed its check, a file could not be read or written, or render's
+// drawing program could not be started.
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2; // the command line itself is wrong
+
+// The name in the tool's messages, whichever of its two programs writes them.
+inline constexpr const char* kToolName = "zentile-stages";
 
 // The commands write their report to out and one line per problem to err,
-// each starting with the program name, and return the exit status.
+// each starting with the tool's name, and return the exit status.
+
+// Reads the whole data file at path, or reports on err in one line why not.
+std::optional<std::string> ReadDataFile(const std::string& path, std::ostream& err);
 
 // Flushes out and returns code, or reports on err in one line that out
 // could not be written and returns kExitFailed.
@@ -35,17 +43,13 @@ int RunSolve(const StageRef& stage, const std::string& path, std::ostream& out, 
 // Writes the stage file made from seed to outPath, or to out when there is none.
 int RunGenerate(uint64_t seed, const std::optional<std::string>& outPath, std::ostream& out, std::ostream& err);
 
-// What render draws: the rows of some modes, or one stage large.
+// What render draws: the rows of some modes, or one stage large. The command
+// itself is the drawing program's (sheet/RenderCommand.h).
 struct RenderRequest {
     std::vector<StageMode> modes;  // the rows, in file order; every mode when empty
     std::optional<StageRef> stage; // one stage large instead of rows
     bool solutions = false;        // mark the cells to click
     std::string outPath;           // a .png or .svg file
 };
-
-// Draws the stages of the data file at path into a picture. Stages with a
-// problem are drawn as marked empty frames and do not make it fail. Needs a
-// QGuiApplication.
-int RunRender(const RenderRequest& request, const std::string& path, std::ostream& err);
 
 } // namespace zentile::stagetool

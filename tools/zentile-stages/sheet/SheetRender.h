@@ -6,16 +6,10 @@
 
 #include <QString>
 
-#include <optional>
-
+#include "SheetFormat.h"
 #include "StageSheet.h"
 
 namespace zentile::stagetool {
-
-enum class SheetFormat { Png, Svg };
-
-// PNG or SVG by the path's extension, in any letter case; nothing for any other.
-std::optional<SheetFormat> SheetFormatOf(const QString& path);
 
 // The sheet's text font is installed. Another font might lack the Japanese
 // glyphs, and would change the picture from machine to machine.

@@ -5,7 +5,6 @@
 #include "SheetRender.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -55,16 +54,6 @@ bool WriteSvg(const SheetContent& content, const SheetLayout& layout, QIODevice&
 }
 
 } // namespace
-
-std::optional<SheetFormat> SheetFormatOf(const QString& path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return SheetFormat::Png;
-    if (suffix == QLatin1String("svg"))
-        return SheetFormat::Svg;
-    return std::nullopt;
-}
 
 bool SheetFontInstalled()
 {
