@@ -13,7 +13,7 @@
 #   bash bench/startup.sh [--against REV]... [RUNS]     (RUNS per program, default 7)
 #
 # --against REV also builds the game of git revision REV (in build-against/)
-# and runs it in the same rounds, game, REV, floor, game, REV, floor …, so
+# and runs it in the same rounds (game, REV, floor; then REV, floor, game …), so
 # that a change's cost shows against the revision before it. It may be given
 # more than once.
 # BUILD_DIR (default build-bench) is configured (Release) and built first,
@@ -176,8 +176,11 @@ run_once() {
 printf 'program\tmapped_ms\tpainted_ms\tcpu_until_mapped_ms\tcpu_first_s_ms\tVmHWM_kB\tVmRSS_kB\tRssAnon_kB\tidle_cpu_ms\tidle_ticks\twakeups_main\twakeups_all\n' >"$work/runs.tsv"
 per_run=$([ "$idle" != 0 ] && echo 6.8 || echo 1.8)
 echo "Display $DISPLAY; $runs rounds of ${names[*]} (about $(awk -v r="$runs" -v n="${#names[@]}" -v s="$per_run" 'BEGIN { print int(r * n * s) }') s)."
-for i in $(seq "$runs"); do
-    for k in "${!names[@]}"; do
+# Each round starts with the next program, so that no program always runs
+# right after the same other one.
+for i in $(seq 0 $((runs - 1))); do
+    for j in "${!names[@]}"; do
+        k=$(((i + j) % ${#names[@]}))
         run_once "${names[k]}" "${programs[k]}"
     done
     printf '.'
