@@ -16,6 +16,7 @@ packages=(
     fonts-ipafont-gothic fonts-blankenburg
     xvfb xauth
     xdotool python3-xlib   # python3-xlib: the random player of the sanitizer build
+    x11-utils              # xprop: the window icon the real-window test reads
     dbus at-spi2-core python3-pyatspi
     libbenchmark-dev
     dpkg-dev file lintian appstream desktop-file-utils man-db

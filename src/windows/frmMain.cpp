@@ -67,7 +67,6 @@ frmMain::frmMain(CellLook look, QWidget* parent)
 {
     setObjectName("frmMain");
     setWindowTitle("Zentile");
-    setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 

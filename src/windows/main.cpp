@@ -27,10 +27,14 @@ int main(int argc, char* argv[])
     // Ties the windows to the installed desktop entry (its name and icon in
     // docks and task switchers, the window class on Wayland).
     QGuiApplication::setDesktopFileName(zentile::kDesktopId);
-    QApplication::setWindowIcon(zentile::ProgramIcon());
 
     fontConfig.Finish();
     zentile::frmMain window(commandLine.look);
     window.show();
+    // Every window of the program shows the application's icon. Set once the
+    // main window has been shown, it is drawn and sent to the window system
+    // once, after the window was asked for; set before, Qt would draw and send
+    // it twice while it makes the window, before the window can appear.
+    QApplication::setWindowIcon(zentile::ProgramIcon());
     return app.exec();
 }

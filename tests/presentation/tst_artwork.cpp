@@ -90,6 +90,7 @@ QString MissingGlyphs(const QString& text, const QFont& font)
 class tst_artwork : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void programIcon_data();
     void programIcon();
     void iconFileHasFourBitsPerPixel();
@@ -110,6 +111,12 @@ private slots:
     void extensionIconIsThePlatformStyles();
     void windowShowsWithoutImagePlugins();
 };
+
+void tst_artwork::initTestCase()
+{
+    // As the program does: every window shows the application's icon.
+    QApplication::setWindowIcon(ProgramIcon());
+}
 
 void tst_artwork::programIcon_data()
 {
@@ -177,6 +184,7 @@ void tst_artwork::iconShownOnBothWindows()
     QVERIFY(!icon.isNull());
 
     frmMain main;
+    QVERIFY(!main.testAttribute(Qt::WA_SetWindowIcon)); // the application's, drawn once
     QCOMPARE(Plain(main.windowIcon().pixmap(48, 48).toImage()), icon);
     auto* titleImage = main.findChild<QLabel*>("Image1");
     QVERIFY(titleImage);

@@ -123,6 +123,27 @@ int CountPixels(const QImage& image, const QRect& area, const std::function<bool
 
 // The program icon at the given place: grey corners and centre, red top and
 // bottom middle, green left and right middle.
+// The sizes of the pictures in a window's _NET_WM_ICON, as xprop reads it:
+// width, height, then width times height pixels, for each picture.
+QList<int> WindowIconSizes(qulonglong id)
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(id), "-notype", "32c", "_NET_WM_ICON"});
+    if (!xprop.waitForFinished(10000))
+        return {};
+    const QString text = QString::fromLatin1(xprop.readAllStandardOutput());
+    const QStringList values = text.mid(text.indexOf('=') + 1).split(',', Qt::SkipEmptyParts);
+    QList<int> sizes;
+    for (qsizetype at = 0; at + 1 < values.size();) {
+        const int width = values[at].trimmed().toInt(), height = values[at + 1].trimmed().toInt();
+        if (width <= 0 || height <= 0)
+            return {};
+        sizes << width;
+        at += 2 + qsizetype(width) * height;
+    }
+    return sizes;
+}
+
 QString IconProblem(const QImage& image, QPoint topLeft)
 {
     const int centres[3] = {9, 24, 39};
@@ -340,6 +361,11 @@ void tst_realwindow::titleScreenAtStart()
     QVERIFY2(red > 100, qPrintable(QString::number(red)));
     const QString icon = IconProblem(shot, QPoint(91, 136));
     QVERIFY2(icon.isEmpty(), qPrintable(icon));
+
+    // The window system has the program icon in the sizes window icons are
+    // drawn at, for task switchers and title bars.
+    const QList<int> iconSizes{16, 24, 32, 48, 64};
+    QTRY_COMPARE_WITH_TIMEOUT(WindowIconSizes(main_.id), iconSizes, 5000);
 }
 
 void tst_realwindow::boardAfterChoosingMode()
