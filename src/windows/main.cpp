@@ -8,6 +8,7 @@
 #include "ApplicationStyle.h"
 #include "Art.h"
 #include "CommandLine.h"
+#include "FontConfigWarmUp.h"
 #include "frmMain.h"
 
 int main(int argc, char* argv[])
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     if (commandLine.exitCode)
         return zentile::AnswerOnTerminal(commandLine);
 
+    zentile::FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
     // The platform's style; the arrow of the menu bar, which the window never
     // shows, is read only if it is drawn.
@@ -28,6 +30,7 @@ int main(int argc, char* argv[])
     // docks and task switchers, the window class on Wayland).
     QGuiApplication::setDesktopFileName(zentile::kDesktopId);
 
+    fontConfig.Finish();
     zentile::frmMain window(commandLine.look);
     window.show();
     // Every window of the program shows the application's icon. Set once the
