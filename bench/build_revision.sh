@@ -2,14 +2,18 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Sourced by the benchmark scripts: builds programs of the working tree and
-# of another git revision, each in a folder of its own, Release.
+# Sourced by the benchmark scripts: reads their --against options and builds
+# programs of the working tree and of other git revisions, each in a folder
+# of its own, Release.
 #
 #   build_working_tree DIR TARGET...   configures and builds the working tree
 #   build_revision REV TARGET...       exports REV (git archive) into
 #       build-against/SHA/src, once, and builds it in build-against/SHA/build;
 #       sets revision_build and revision_name (the short hash)
 #   program_in DIR NAME...             the first NAME that is a program in DIR
+#   read_against ARG...                sets against to the revisions of the
+#       leading --against REV (or --against=REV) options and arguments to
+#       the arguments after them
 
 build_working_tree() {
     local dir=$1
@@ -43,4 +47,16 @@ program_in() {
     done
     echo "no program $* in $dir" >&2
     return 1
+}
+
+read_against() {
+    against=()
+    while [ $# -gt 0 ]; do
+        case $1 in
+            --against) against+=("${2:?--against needs a revision}"); shift 2 ;;
+            --against=*) against+=("${1#*=}"); shift ;;
+            *) break ;;
+        esac
+    done
+    arguments=("$@")
 }

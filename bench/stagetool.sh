@@ -22,14 +22,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/build_revision.sh
 
-against=()
-while [ $# -gt 0 ]; do
-    case $1 in
-        --against) against+=("${2:?--against needs a revision}"); shift 2 ;;
-        --against=*) against+=("${1#*=}"); shift ;;
-        *) break ;;
-    esac
-done
+read_against "$@"
+set -- "${arguments[@]}"
 runs=${1:-15}
 build=${BUILD_DIR:-build-bench}
 bash bench/setup.sh

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <sys/resource.h>
 
+#include "ExpectedCellColour.h"
 #include "SheetRender.h"
 #include "StageFileText.h"
 #include "StageSheet.h"
@@ -20,6 +21,7 @@
 #include "solver/BoardSolver.h"
 
 using namespace zentile::stagetool;
+using zentile::test::ExpectedCellColour;
 using zentile::test::Lines;
 using zentile::test::StageRows;
 using zentile::test::WithStageRows;
@@ -136,22 +138,6 @@ SheetContent ContentOf(const QByteArray& text, std::vector<StageMode> modes = {k
     SheetContent content;
     content.stages = CheckModes(text.toStdString(), modes);
     return content;
-}
-
-QColor ExpectedCellColour(int state)
-{
-    switch (state) {
-    case 0:
-        return QGuiApplication::palette().color(QPalette::Button);
-    case 1:
-        return QColor(255, 0, 0);
-    case 2:
-        return QColor(0, 255, 0);
-    case 3:
-        return QColor(0, 0, 255);
-    default:
-        return QColor(64, 64, 64);
-    }
 }
 
 // The mean y of the pixels of a colour in a column of the plot, or -1 if none.

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ExpectedCellColour.h"
 #include "WindowDriver.h"
 #include "core/Move.h"
 #include "modPublic.h"
@@ -43,22 +44,6 @@ std::string ExpectedTag(int r, int c, int b)
     if (right)
         return "Right";
     return {};
-}
-
-QColor ExpectedColour(int16_t state)
-{
-    switch (state) {
-    case 0:
-        return QApplication::palette().color(QPalette::Button);
-    case 1:
-        return QColor(255, 0, 0);
-    case 2:
-        return QColor(0, 255, 0);
-    case 3:
-        return QColor(0, 0, 255);
-    default:
-        return QColor(64, 64, 64);
-    }
 }
 
 int LiveCellButtons(const frmMain& window)
@@ -131,7 +116,7 @@ QString PlayingProblem(frmMain& window, bool beyondBoardClean)
             return QStringLiteral("cell button %1 is missing or hidden").arg(i);
         if (button->geometry() != QRect(33 * (i % b), 33 * (i / b), 33, 33))
             return QStringLiteral("cell button %1 is out of its grid place").arg(i);
-        if (button->palette().color(QPalette::Button) != ExpectedColour(Cells[i].State))
+        if (button->palette().color(QPalette::Button) != ExpectedCellColour(Cells[i].State))
             return QStringLiteral("cell button %1 does not show state %2").arg(i).arg(Cells[i].State);
         if (Cells[i].Edge != ExpectedTag(i / b, i % b, b))
             return QStringLiteral("cell %1 is tagged '%2'").arg(i).arg(QString::fromStdString(Cells[i].Edge));
