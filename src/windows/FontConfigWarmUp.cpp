@@ -11,21 +11,10 @@
 
 #include <system_error>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace zentile {
 
 FontConfigWarmUp::FontConfigWarmUp()
 {
-#if defined(__GLIBC__)
-    // One heap for every thread of the program. glibc would give the new
-    // thread (and Qt's own, the X connection's reader among them) a heap of
-    // its own, and what fontconfig reads here would stay in pages of that
-    // heap; the game's few threads allocate too little to contend for one.
-    mallopt(M_ARENA_MAX, 1);
-#endif
     std::packaged_task<void()> read([] {
         const sched_param idle{};
         pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);

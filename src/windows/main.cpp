@@ -11,6 +11,10 @@
 #include "FontConfigWarmUp.h"
 #include "frmMain.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 int main(int argc, char* argv[])
 {
     QApplication::setApplicationName("Zentile");
@@ -20,6 +24,13 @@ int main(int argc, char* argv[])
     if (commandLine.exitCode)
         return zentile::AnswerOnTerminal(commandLine);
 
+#if defined(__GLIBC__)
+    // One heap for every thread of the program. glibc would give each new
+    // thread (fontconfig's below, Qt's own, the X connection's reader among
+    // them) a heap of its own, and what fontconfig reads would stay in pages
+    // of that heap; the game's few threads allocate too little to contend.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     zentile::FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
     // The platform's style; the arrow of the menu bar, which the window never
