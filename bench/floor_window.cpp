@@ -16,6 +16,8 @@
 #include <QStatusBar>
 
 #include "Fonts.h"
+#include "look/Colours.h"
+#include "look/MainWindowLook.h"
 
 int main(int argc, char* argv[])
 {
@@ -24,9 +26,10 @@ int main(int argc, char* argv[])
     QMainWindow window;
     window.setWindowTitle("Zentile floor");
     auto* client = new QWidget(&window);
-    client->setFixedSize(231, 249 - 17);
+    using namespace zentile::look;
+    client->setFixedSize(kClientWidth, kClientHeight - kStatusBarHeight);
     QPalette lavender = client->palette();
-    lavender.setColor(QPalette::Window, QColor(192, 192, 255));
+    lavender.setColor(QPalette::Window, QColor(kLavender.red, kLavender.green, kLavender.blue));
     client->setPalette(lavender);
     client->setAutoFillBackground(true);
     window.setCentralWidget(client);
@@ -41,10 +44,10 @@ int main(int argc, char* argv[])
 
     QStatusBar* bar = window.statusBar();
     bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(17);
+    bar->setFixedHeight(kStatusBarHeight);
     for (int i = 0; i < 2; ++i) {
         auto* panel = new QLabel(bar);
-        panel->setMinimumWidth(96);
+        panel->setMinimumWidth(kStatusPanelMinWidth);
         bar->addWidget(panel);
     }
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);

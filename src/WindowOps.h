@@ -49,10 +49,12 @@ struct DataFileRead {
 };
 
 // The operations of the main window that the game procedures use. The game
-// logic reaches the screen only through this interface: frmMain implements it
-// with Qt widgets, and tests may implement it with a plain recorder. A front
-// end owns the real timers and boxes and hands its events to the handlers
-// (handlers/, flow/, progression/), which decide what each one does.
+// logic reaches the screen only through this interface. Each front end
+// implements it: the desktop's frmMain with Qt widgets, the web page's
+// WebWindow with the page's elements, and tests' RecordingWindow with a plain
+// recorder. A front end owns the real timers and boxes and hands its events
+// to the handlers (handlers/, flow/, progression/), which decide what each
+// one does.
 // Texts are UTF-8.
 class WindowOps {
 public:

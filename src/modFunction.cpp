@@ -22,4 +22,17 @@ std::optional<uint32_t> CellColor(int16_t state)
     }
 }
 
+ColourKey ColourKeyOf(std::optional<uint32_t> colour)
+{
+    if (colour == kButtonFace)
+        return ColourKey::Face;
+    if (colour == kRed)
+        return ColourKey::Red;
+    if (colour == kGreen)
+        return ColourKey::Green;
+    if (colour == kBlue)
+        return ColourKey::Blue;
+    return ColourKey::NoColour;
+}
+
 } // namespace zentile::modFunction

@@ -37,4 +37,12 @@ constexpr int BlueOf(uint32_t colour)
 // State 0 is the button face, 1 red, 2 green, 3 blue; any other state has no colour.
 std::optional<uint32_t> CellColor(int16_t state);
 
+// What a cell shows for a colour value: the button face, red, green, blue,
+// or, for anything else (a state without a colour, which only a hand-edited
+// data file makes), the dark grey kStrayStateGrey. Every front end and the
+// screen-reader names tell the colours apart by this key alone.
+enum class ColourKey : int { Face, Red, Green, Blue, NoColour };
+inline constexpr int kColourKeyCount = 5;
+ColourKey ColourKeyOf(std::optional<uint32_t> colour);
+
 } // namespace zentile::modFunction

@@ -8,10 +8,10 @@
 
 #include <cstdlib>
 
+#include "PageGlue.h"
 #include "handlers/AccessibleNames.h"
 #include "handlers/AttractLoop.h"
 #include "handlers/Focus.h"
-#include "modFunction.h"
 #include "stages/StageFile.h"
 
 namespace zentile {
@@ -45,13 +45,13 @@ EM_ASYNC_JS(char*, PageAskText, (const char* prompt, const char* title), {
     const answer = await zentilePage.askText(UTF8ToString(prompt), UTF8ToString(title));
     return allocateUTF8(answer);
 });
-// Kinds of answer from the page's fetch (zentilePage.fetchDataFile).
+// The page's fetch (zentilePage.fetchDataFile), answered with a glue::FetchResult.
 EM_ASYNC_JS(int, PageFetchDataFile, (char** data, int* size), {
     const answer = await zentilePage.fetchDataFile();
     if (answer.bytes) {
         const p = _malloc(answer.bytes.length + 1);
         if (!p)
-            return 2;
+            return zentileFacts.fetchResult.Unreadable;
         HEAPU8.set(answer.bytes, p);
         HEAP32[data >> 2] = p;
         HEAP32[size >> 2] = answer.bytes.length;
@@ -59,23 +59,6 @@ EM_ASYNC_JS(int, PageFetchDataFile, (char** data, int* size), {
     return answer.result;
 });
 // clang-format on
-enum FetchResult : int { kFetched = 0, kNotFound = 1, kUnreadable = 2 };
-
-// The page's cell classes c0 .. c4: the button face, red, green, blue, and
-// the dark grey of a state without a colour.
-int ColourKey(std::optional<uint32_t> colour)
-{
-    if (colour == modFunction::kButtonFace)
-        return 0;
-    if (colour == modFunction::kRed)
-        return 1;
-    if (colour == modFunction::kGreen)
-        return 2;
-    if (colour == modFunction::kBlue)
-        return 3;
-    return 4;
-}
-
 } // namespace
 
 void WebWindow::SetVisible(Screen screen, bool visible)
@@ -125,10 +108,12 @@ void WebWindow::CreateCellButton(int16_t index)
     if (index < 1 || index >= kMaxBoardCells || cells_[index].exists)
         return;
     // A copy of button 0: its size and colour, hidden at the top-left corner.
-    cells_[index] = Cell{true, false, Rect{0, 0, cells_[0].place.Width, cells_[0].place.Height}, cells_[0].colour,
-                         cells_[0].painted};
+    cells_[index] = Cell{true, false, Rect{0, 0, cells_[0].place.Width, cells_[0].place.Height}, cells_[0].key};
     count_ = std::max<int16_t>(count_, static_cast<int16_t>(index + 1));
     PageCreateCell(index);
+    // The copy shows button 0's colour under its own name.
+    if (const auto key = cells_[index].key)
+        PageSetCellLook(index, static_cast<int>(*key), CellName(index, *key).c_str());
 }
 
 void WebWindow::DestroyCellButton(int16_t index)
@@ -166,8 +151,6 @@ void WebWindow::MoveCellButton(int16_t index, int left, int top)
     cells_[index].place.Left = left;
     cells_[index].place.Top = top;
     PageMoveCell(index, left, top);
-    if (cells_[index].painted)
-        NameCell(index);
 }
 
 void WebWindow::SetCellColour(int16_t index, std::optional<uint32_t> colour)
@@ -175,21 +158,13 @@ void WebWindow::SetCellColour(int16_t index, std::optional<uint32_t> colour)
     if (index < 0 || index >= kMaxBoardCells || !cells_[index].exists)
         return;
     Cell& cell = cells_[index];
+    const modFunction::ColourKey key = modFunction::ColourKeyOf(colour);
     // Setting the colour a button already shows would only cost a repaint.
-    if (cell.painted && ColourKey(cell.colour) == ColourKey(colour))
+    if (cell.key == key)
         return;
-    cell.colour = colour;
-    cell.painted = true;
-    NameCell(index);
-}
-
-void WebWindow::NameCell(int16_t index)
-{
+    cell.key = key;
     // Screen readers hear the cell's place and colour; the button has no caption.
-    const Cell& cell = cells_[index];
-    const std::string name = CellName(cell.place.Top / std::max(1, cell.place.Height) + 1,
-                                      cell.place.Left / std::max(1, cell.place.Width) + 1, cell.colour);
-    PageSetCellLook(index, ColourKey(cell.colour), name.c_str());
+    PageSetCellLook(index, static_cast<int>(key), CellName(index, key).c_str());
 }
 
 void WebWindow::SetFieldSize(int width, int height)
@@ -250,14 +225,14 @@ DataFileRead WebWindow::ReadDataFile()
 {
     char* data = nullptr;
     int size = 0;
-    const int result = PageFetchDataFile(&data, &size);
+    const auto result = static_cast<glue::FetchResult>(PageFetchDataFile(&data, &size));
     DataFileRead file{std::string(kDataFileName), {}};
-    if (result == kFetched && data)
+    if (result == glue::FetchResult::Fetched && data)
         file.content.text.assign(data, static_cast<std::size_t>(size));
     std::free(data);
-    if (result == kNotFound)
+    if (result == glue::FetchResult::NotFound)
         file.content.error = FileReadError{FileReadError::Kind::Missing};
-    else if (result != kFetched)
+    else if (result != glue::FetchResult::Fetched)
         file.content.error = FileReadError{FileReadError::Kind::ReadFailed};
     return file;
 }

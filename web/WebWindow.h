@@ -10,6 +10,8 @@
 #include <string>
 
 #include "WindowOps.h"
+#include "look/MainWindowLook.h"
+#include "modFunction.h"
 #include "stages/StageModes.h"
 
 namespace zentile {
@@ -52,20 +54,16 @@ public:
     // Whether a click on the cell may reach the game: it exists and is shown.
     bool IsCellLive(int16_t index) const;
 
-    static constexpr int kCellSize = 33; // pixels per side of a cell button
-
 private:
     struct Cell {
         bool exists = false;
         bool shown = false;
         Rect place;
-        std::optional<uint32_t> colour;
-        bool painted = false;
+        std::optional<modFunction::ColourKey> key; // the colour shown; none before its first paint
     };
-    void NameCell(int16_t index);
 
     std::array<bool, static_cast<int>(Menu::mnuVer) + 1> menuEnabled_{};
-    std::array<Cell, kMaxBoardCells> cells_{{{true, false, Rect{0, 0, kCellSize, kCellSize}, {}, false}}};
+    std::array<Cell, kMaxBoardCells> cells_{{{true, false, Rect{0, 0, look::kCellSize, look::kCellSize}, {}}}};
     int16_t count_ = 1;
 };
 

@@ -6,19 +6,26 @@
 
 #include <QColor>
 
+#include "look/Colours.h"
+
 // The colours of the game as the pictures show them.
 namespace artgen {
 
-inline const QColor kLavender(192, 192, 255); // background of the title and opening screens
+inline QColor ColourOf(const zentile::look::Rgb& rgb)
+{
+    return {rgb.red, rgb.green, rgb.blue};
+}
+
+inline const QColor kLavender = ColourOf(zentile::look::kLavender); // background of the title and opening screens
 inline const QColor kWhite(255, 255, 255);
 inline const QColor kBlack(0, 0, 0);
 
-// Cell states 0 to 3: the button face, red, green and blue.
+// Cell states 0 to 3: the button face of the pictured window, red, green and blue.
 inline const QColor kCellColours[4] = {
     QColor(212, 208, 200),
-    QColor(255, 0, 0),
-    QColor(0, 255, 0),
-    QColor(0, 0, 255),
+    ColourOf(zentile::look::CellRgb(zentile::modFunction::ColourKey::Red)),
+    ColourOf(zentile::look::CellRgb(zentile::modFunction::ColourKey::Green)),
+    ColourOf(zentile::look::CellRgb(zentile::modFunction::ColourKey::Blue)),
 };
 
 // Bevel of raised 3D elements (buttons, message boxes).

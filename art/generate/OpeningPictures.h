@@ -12,7 +12,7 @@ namespace artgen {
 
 using zentile::kOpeningPictureCount;
 
-// The opening picture with the given index (0 to 6), at its exact size, or
+// The opening picture with the given index (0 to kOpeningPictureCount - 1), at its exact size, or
 // drawn at twice that size for scale 2.
 QImage OpeningPicture(int index, int scale = 1);
 

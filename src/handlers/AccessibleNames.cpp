@@ -4,26 +4,35 @@
 
 #include "AccessibleNames.h"
 
-#include "modFunction.h"
+#include <algorithm>
+
+#include "modPublic.h"
 
 namespace zentile {
 
-std::string_view ColourName(std::optional<uint32_t> colour)
+std::string_view ColourName(modFunction::ColourKey key)
 {
-    if (colour == modFunction::kButtonFace)
+    switch (key) {
+    case modFunction::ColourKey::Face:
         return "灰色";
-    if (colour == modFunction::kRed)
+    case modFunction::ColourKey::Red:
         return "赤";
-    if (colour == modFunction::kGreen)
+    case modFunction::ColourKey::Green:
         return "緑";
-    if (colour == modFunction::kBlue)
+    case modFunction::ColourKey::Blue:
         return "青";
+    case modFunction::ColourKey::NoColour:
+        break;
+    }
     return "範囲外";
 }
 
-std::string CellName(int row, int column, std::optional<uint32_t> colour)
+std::string CellName(int16_t index, modFunction::ColourKey key)
 {
-    return std::to_string(row) + "行" + std::to_string(column) + "列 " + std::string(ColourName(colour));
+    // The cells are laid out row by row, BoardSize to a row.
+    const int size = std::max<int>(1, modPublic::BoardSize);
+    return std::to_string(index / size + 1) + "行" + std::to_string(index % size + 1) + "列 "
+           + std::string(ColourName(key));
 }
 
 } // namespace zentile

@@ -5,9 +5,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "modFunction.h"
 
 namespace zentile {
 
@@ -19,12 +20,12 @@ inline constexpr std::string_view kOpeningPictureName = "操作説明";         
 inline constexpr std::string_view kStagePanelDescription = "ステージ";
 inline constexpr std::string_view kTurnPanelDescription = "ターン";
 
-// A cell colour as modFunction::CellColor gives it: "灰色", "赤", "緑", "青",
-// or "範囲外" for a state without a colour.
-std::string_view ColourName(std::optional<uint32_t> colour);
+// A cell colour by its key: "灰色", "赤", "緑", "青", or "範囲外" for a state
+// without a colour.
+std::string_view ColourName(modFunction::ColourKey key);
 
-// A cell button by its place and colour, such as "2行3列 赤"; row and column
-// count from 1.
-std::string CellName(int row, int column, std::optional<uint32_t> colour);
+// A cell button of the standing board by its index and the colour it shows,
+// such as "2行3列 赤"; rows and columns count from 1.
+std::string CellName(int16_t index, modFunction::ColourKey key);
 
 } // namespace zentile

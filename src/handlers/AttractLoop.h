@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "AppInfo.h" // kOpeningPictureCount: imgImage(0) to imgImage(6), the tutorial pictures
+#include "AppInfo.h" // kOpeningPictureCount: imgImage(0) and on, the tutorial pictures
 
 namespace zentile {
 

@@ -9,9 +9,6 @@
 #include <QPixmap>
 #include <QString>
 
-#include "AppInfo.h"
-#include "handlers/AttractLoop.h" // kOpeningPictureCount
-
 namespace zentile {
 
 // The program icon, for window and application icons, in every size drawn.

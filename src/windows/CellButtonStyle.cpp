@@ -9,6 +9,8 @@
 #include <QStyleOption>
 #include <qdrawutil.h>
 
+#include "look/MainWindowLook.h"
+
 namespace zentile {
 
 CellButtonStyle::CellButtonStyle(CellLook look)
@@ -39,7 +41,7 @@ void CellButtonStyle::drawControl(ControlElement element, const QStyleOption* op
     // window, so a mouse-only game never sees it.
     const QStyle::State keyboardFocus = State_HasFocus | State_KeyboardFocusChange;
     if (element == CE_PushButton && (option->state & keyboardFocus) == keyboardFocus) {
-        const int inset = kFocusMarkInset;
+        const int inset = look::kFocusMarkInset;
         DrawFocusMark(painter, option->rect.adjusted(inset, inset, -inset, -inset));
     }
 }

@@ -27,9 +27,6 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
 
-    // Pixels between the cell's edge and the outside of the focus mark.
-    static constexpr int kFocusMarkInset = 4;
-
 private:
     // The focus mark over a painted cell: a black ring with a white ring
     // inside it, so one of the two stands out on any cell colour.

@@ -13,23 +13,17 @@
 #include "CellButtonStyle.h"
 #include "handlers/AccessibleNames.h"
 #include "handlers/Focus.h"
-#include "modFunction.h"
+#include "look/CellSymbolShape.h"
+#include "look/Colours.h"
 
 namespace zentile {
 
 namespace {
 
-// A colour value of the game state that is not a system colour.
-QColor ColourOf(uint32_t value)
+QColor ColourOf(const look::Rgb& rgb)
 {
-    return QColor(modFunction::RedOf(value), modFunction::GreenOf(value), modFunction::BlueOf(value));
+    return {rgb.red, rgb.green, rgb.blue};
 }
-
-// The colour each key shows, as the game names it.
-const std::optional<uint32_t> kKeyColours[] = {modFunction::kButtonFace, modFunction::kRed, modFunction::kGreen,
-                                               modFunction::kBlue, std::nullopt};
-const CellSymbol kSymbols[] = {CellSymbol::None, CellSymbol::Circle, CellSymbol::Triangle, CellSymbol::Square,
-                               CellSymbol::Cross};
 
 } // namespace
 
@@ -37,7 +31,6 @@ CellField::CellField(QWidget* parent, CellLook look)
     : QWidget(parent)
 {
     setObjectName("picField");
-    shownKey_.fill(kUnpainted);
     // A palette per colour, swapped in as a state changes: cheaper than
     // style sheets, which re-polish the button on every change.
     cellStyle_ = new CellButtonStyle(look);
@@ -48,7 +41,7 @@ CellField::CellField(QWidget* parent, CellLook look)
     cell0->setObjectName("cmdButton0");
     cell0->setStyle(cellStyle_);
     cell0->setGeometry(0, 0, kCellSize, kCellSize);
-    cell0->setPalette(QPalette(ColourOf(modFunction::kRed))); // replaced by the first paint
+    cell0->setPalette(QPalette(ColourOf(look::CellRgb(modFunction::ColourKey::Red)))); // replaced by the first paint
     cell0->hide();
     WireButton(cell0, 0);
     buttons_[0] = cell0;
@@ -82,7 +75,7 @@ void CellField::CreateButton(int16_t index)
         }
     }
     buttons_[index] = button;
-    shownKey_[index] = kUnpainted;
+    shownKey_[index].reset();
     count_ = std::max<int16_t>(count_, static_cast<int16_t>(index + 1));
 }
 
@@ -92,7 +85,7 @@ void CellField::DestroyButton(int16_t index)
         return;
     QPushButton* button = buttons_[index];
     buttons_[index] = nullptr;
-    shownKey_[index] = kUnpainted;
+    shownKey_[index].reset();
     // Neither a click nor a key reaches the game from a button on its way out.
     button->disconnect(this);
     button->removeEventFilter(this);
@@ -106,15 +99,7 @@ void CellField::SetColour(int16_t index, std::optional<uint32_t> colour)
 {
     if (index < 0 || index >= kMaxButtons)
         return;
-    int key = kNoColour;
-    if (colour == modFunction::kButtonFace)
-        key = kFace;
-    else if (colour == modFunction::kRed)
-        key = kRed;
-    else if (colour == modFunction::kGreen)
-        key = kGreen;
-    else if (colour == modFunction::kBlue)
-        key = kBlue;
+    const modFunction::ColourKey key = modFunction::ColourKeyOf(colour);
     // Setting the colour a button already shows would only cost a repaint.
     if (shownKey_[index] != key)
         ApplyColour(index, key);
@@ -126,8 +111,8 @@ void CellField::changeEvent(QEvent* event)
         // State 0 follows the system's button face: pick up a new colour scheme.
         RebuildPalettes();
         for (int16_t i = 0; i < count_; ++i) {
-            if (buttons_[i] && shownKey_[i] != kUnpainted)
-                ApplyColour(i, shownKey_[i]);
+            if (buttons_[i] && shownKey_[i])
+                ApplyColour(i, *shownKey_[i]);
         }
     }
     QWidget::changeEvent(event);
@@ -210,34 +195,28 @@ void CellField::ShowKeyboardFocus(QWidget* focused)
     }
 }
 
-void CellField::ApplyColour(int16_t index, int key)
+void CellField::ApplyColour(int16_t index, modFunction::ColourKey key)
 {
     QPushButton* button = buttons_[index];
     if (!button)
         return;
-    button->setPalette(palettes_[key]);
-    SetCellSymbol(button, kSymbols[key]);
+    button->setPalette(palettes_[static_cast<int>(key)]);
+    SetCellSymbol(button, look::SymbolOf(key));
     shownKey_[index] = key;
     // Screen readers hear the cell's place and colour; the button has no caption.
-    const QRect place = button->geometry();
-    button->setAccessibleName(
-        QString::fromStdString(CellName(place.top() / std::max(1, place.height()) + 1,
-                                        place.left() / std::max(1, place.width()) + 1, kKeyColours[key])));
+    button->setAccessibleName(QString::fromStdString(CellName(index, key)));
 }
 
 void CellField::RebuildPalettes()
 {
     const QPalette system = QApplication::palette();
-    // Cells in a state without a colour (only a hand-edited data file makes
-    // one) show a dark grey that no state uses.
-    const QColor colours[kColourKeys] = {
-        system.color(QPalette::Button),         ColourOf(modFunction::kRed),
-        ColourOf(modFunction::kGreen),          ColourOf(modFunction::kBlue),
-        ColourOf(modFunction::kStrayStateGrey),
-    };
-    for (int key = 0; key < kColourKeys; ++key) {
+    // State 0 shows the system's button face; the others their own colours.
+    for (int key = 0; key < modFunction::kColourKeyCount; ++key) {
+        const auto colourKey = static_cast<modFunction::ColourKey>(key);
         QPalette palette = system;
-        palette.setColor(QPalette::Button, colours[key]);
+        palette.setColor(QPalette::Button, colourKey == modFunction::ColourKey::Face
+                                               ? system.color(QPalette::Button)
+                                               : ColourOf(look::CellRgb(colourKey)));
         palettes_[key] = palette;
     }
 }

@@ -12,6 +12,8 @@
 #include <optional>
 
 #include "CellSymbols.h"
+#include "look/MainWindowLook.h"
+#include "modFunction.h"
 #include "stages/StageModes.h"
 
 class QKeyEvent;
@@ -29,7 +31,7 @@ class CellField : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kMaxButtons = kMaxBoardCells;
-    static constexpr int kCellSize = 33; // pixels per side of a cell button
+    static constexpr int kCellSize = look::kCellSize;
 
     explicit CellField(QWidget* parent, CellLook look = CellLook::ColourOnly);
 
@@ -49,9 +51,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum ColourKey : int { kFace, kRed, kGreen, kBlue, kNoColour, kColourKeys, kUnpainted = -1 };
     void WireButton(QPushButton* button, int16_t index);
-    void ApplyColour(int16_t index, int key);
+    void ApplyColour(int16_t index, modFunction::ColourKey key);
     int16_t IndexOf(const QObject* button) const;
     // Handles a key pressed on a live cell button; false leaves it to the button.
     bool CellKeyPress(QPushButton* button, const QKeyEvent& event);
@@ -60,10 +61,11 @@ private:
     void RebuildPalettes();
 
     std::array<QPushButton*, kMaxButtons> buttons_{};
-    std::array<int, kMaxButtons> shownKey_{};
+    // The colour key each button shows; none before its first paint.
+    std::array<std::optional<modFunction::ColourKey>, kMaxButtons> shownKey_{};
     int16_t count_ = 0;
     QStyle* cellStyle_ = nullptr;
-    std::array<QPalette, kColourKeys> palettes_;
+    std::array<QPalette, modFunction::kColourKeyCount> palettes_;
 };
 
 } // namespace zentile

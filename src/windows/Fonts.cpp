@@ -8,11 +8,25 @@
 
 #include <mutex>
 
+#include "look/Fonts.h"
+
 namespace zentile {
 
 namespace {
-const QString kBlackletter = QStringLiteral("Lucida Blackletter");
-const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
+
+QString FromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <std::size_t N> QStringList FromViews(const std::array<std::string_view, N>& texts)
+{
+    QStringList list;
+    for (std::string_view text : texts)
+        list << FromView(text);
+    return list;
+}
+
 } // namespace
 
 void InstallFontSubstitutes()
@@ -20,24 +34,21 @@ void InstallFontSubstitutes()
     static std::once_flag once;
     std::call_once(once, [] {
         // Tried in order, and only when the requested family is missing.
-        QFont::insertSubstitutions(kBlackletter,
-                                   QStringList{QStringLiteral("Blankenburg_UNZ1A"), QStringLiteral("Blankenburg"),
-                                               QStringLiteral("UnifrakturMaguntia")});
-        QFont::insertSubstitutions(kGothic, QStringList{QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-                                                        QStringLiteral("IPA Pゴシック"), QStringLiteral("VL PGothic")});
+        QFont::insertSubstitutions(FromView(look::kTitleFamily), FromViews(look::kTitleStandIns));
+        QFont::insertSubstitutions(FromView(look::kGothicFamily), FromViews(look::kGothicStandIns));
     });
 }
 
 QFont TitleFont(int pointSize)
 {
     InstallFontSubstitutes();
-    return QFont(kBlackletter, pointSize, QFont::Bold, true);
+    return QFont(FromView(look::kTitleFamily), pointSize, QFont::Bold, true);
 }
 
 QFont GothicFont(int pointSize, bool bold)
 {
     InstallFontSubstitutes();
-    return QFont(kGothic, pointSize, bold ? QFont::Bold : QFont::Normal);
+    return QFont(FromView(look::kGothicFamily), pointSize, bold ? QFont::Bold : QFont::Normal);
 }
 
 } // namespace zentile

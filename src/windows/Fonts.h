@@ -8,10 +8,7 @@
 
 namespace zentile {
 
-// The fonts the windows ask for by name. Where a named font is not installed
-// a stand-in takes its place: a blackletter face (Blankenburg, Debian package
-// fonts-blankenburg) for "Lucida Blackletter", and IPA P Gothic (package
-// fonts-ipafont-gothic) for "ＭＳ Ｐゴシック".
+// The fonts the windows ask for by name (look/Fonts.h), with their stand-ins.
 
 // "Lucida Blackletter" in bold italic: the two title words.
 QFont TitleFont(int pointSize);

@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "AppInfo.h"
 #include "Art.h"
 
 namespace zentile {
@@ -18,7 +19,7 @@ namespace zentile {
 // shows its lavender alone.
 bool MapOpeningPictureFile();
 
-// imgImage(0) to imgImage(6): the seven opening pictures. Each is decoded the
+// imgImage(0) to imgImage(kOpeningPictureCount - 1): the opening pictures. Each is decoded the
 // first time it is needed and then kept, so start-up reads none of them.
 class OpeningPictures {
 public:

@@ -28,12 +28,22 @@
 #include "handlers/Focus.h"
 #include "handlers/Form.h"
 #include "handlers/Menus.h"
+#include "look/Colours.h"
+#include "look/MainWindowLook.h"
 
 namespace zentile {
 
 namespace {
 
-const QColor kLavender(192, 192, 255);
+QColor ColourOf(const look::Rgb& rgb)
+{
+    return {rgb.red, rgb.green, rgb.blue};
+}
+
+QRect RectOf(const look::Place& place)
+{
+    return {place.left, place.top, place.width, place.height};
+}
 
 // A borderless, captionless frame painted in the window's lavender.
 QFrame* CreateScreenFrame(QWidget* parent, const char* name)
@@ -41,15 +51,15 @@ QFrame* CreateScreenFrame(QWidget* parent, const char* name)
     auto* frame = new QFrame(parent);
     frame->setObjectName(name);
     frame->setFrameShape(QFrame::NoFrame);
-    frame->setGeometry(0, 0, 233, 233);
+    frame->setGeometry(RectOf(look::kScreen));
     return frame;
 }
 
-QLabel* CreateTitleLabel(QWidget* parent, const QString& text, const QRect& place, const QFont& font,
-                         const QColor& colour)
+QLabel* CreateTitleLabel(QWidget* parent, const look::TitleText& title, const QFont& font, const QColor& colour)
 {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
+    auto* label = new QLabel(QString::fromUtf8(title.text), parent);
+    label->setObjectName(QString::fromUtf8(title.name));
+    label->setGeometry(RectOf(title.place));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(font);
     if (colour.isValid()) {
@@ -66,16 +76,16 @@ frmMain::frmMain(CellLook look, QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName("frmMain");
-    setWindowTitle("Zentile");
+    setWindowTitle(QString::fromUtf8(look::kBoxTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     // The screens and the field all show the client area's lavender.
     auto* client = new QWidget(this);
     client->setObjectName("client");
-    client->setFixedSize(kClientWidth, kClientHeight - kStatusBarHeight);
+    client->setFixedSize(look::kClientWidth, look::kClientHeight - look::kStatusBarHeight);
     QPalette lavender = client->palette();
-    lavender.setColor(QPalette::Window, kLavender);
+    lavender.setColor(QPalette::Window, ColourOf(look::kLavender));
     client->setPalette(lavender);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
@@ -105,7 +115,7 @@ void frmMain::CreateScreens(QWidget* client, CellLook look)
     connect(tmrOpening_, &QTimer::timeout, this, [this] { zentile::tmrOpening_Timer(*this); });
     imgOpening_ = new ClickableImage(fraOpening_);
     imgOpening_->setObjectName("imgOpening");
-    imgOpening_->setGeometry(0, 0, 225, 225);
+    imgOpening_->setGeometry(RectOf(look::kOpeningPicture));
     imgOpening_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     imgOpening_->setAccessibleName(QString::fromUtf8(kOpeningPictureName));
     connect(imgOpening_, &ClickableImage::clicked, this, [this] { zentile::imgOpening_Click(*this); });
@@ -117,15 +127,13 @@ void frmMain::CreateScreens(QWidget* client, CellLook look)
     connect(tmrTitle_, &QTimer::timeout, this, [this] { zentile::tmrTitle_Timer(*this); });
     auto* image1 = new QLabel(fraTitle_);
     image1->setObjectName("Image1");
-    image1->setGeometry(91, 136, 48, 48);
+    image1->setGeometry(RectOf(look::kTitleIcon));
     image1->setPixmap(ProgramPicture());
     image1->setAccessibleName(ProgramPictureName());
-    auto* tile = CreateTitleLabel(fraTitle_, "T i l e", QRect(15, 72, 193, 33), TitleFont(24), QColor(255, 0, 0));
-    tile->setObjectName("lblTitle1");
-    auto* zen = CreateTitleLabel(fraTitle_, "Z e n", QRect(8, 8, 217, 65), TitleFont(36), QColor(255, 0, 0));
-    zen->setObjectName("lblTitle0");
-    auto* credit = CreateTitleLabel(fraTitle_, "Zentile 開発チーム", QRect(11, 208, 209, 17), font(), QColor());
-    credit->setObjectName("lblTitle2");
+    // "T i l e" first, under "Z e n", whose label reaches down over it.
+    for (auto word = look::kTitleWords.rbegin(); word != look::kTitleWords.rend(); ++word)
+        CreateTitleLabel(fraTitle_, *word, TitleFont(word->pointSize), ColourOf(look::kTitleRed));
+    CreateTitleLabel(fraTitle_, look::kCredit, font(), QColor());
 
     picField_ = new CellField(client, look);
     picField_->hide();
@@ -173,7 +181,7 @@ void frmMain::CreateStatusBar()
     QStatusBar* bar = statusBar();
     bar->setObjectName("StatusBar1");
     bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(kStatusBarHeight);
+    bar->setFixedHeight(look::kStatusBarHeight);
     static constexpr std::string_view kPanelNames[] = {kStagePanelDescription, kTurnPanelDescription};
     for (int i = 0; i < 2; ++i) {
         auto* panel = new QLabel(bar);
@@ -182,7 +190,7 @@ void frmMain::CreateStatusBar()
         // of its own, and the text ("S321", "1ターン") is what matters: the
         // panel's title goes into the description instead.
         panel->setAccessibleDescription(QString::fromUtf8(kPanelNames[i]));
-        panel->setMinimumWidth(96);
+        panel->setMinimumWidth(look::kStatusPanelMinWidth);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(2, 0, 2, 0);
         bar->addWidget(panel);
@@ -388,8 +396,8 @@ void frmMain::SetFieldSize(int width, int height)
 
 void frmMain::ShowMessage(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zentile"), QString::fromStdString(text), QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(look::kBoxTitle), QString::fromStdString(text),
+                    QMessageBox::Ok, this);
     // Texts may quote a data file: never let them be read as markup.
     box.setTextFormat(Qt::PlainText);
     RunBox(box);

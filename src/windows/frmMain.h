@@ -32,10 +32,6 @@ class ClickableImage;
 class frmMain : public QMainWindow, public WindowOps {
     Q_OBJECT
 public:
-    static constexpr int kClientWidth = 231;
-    static constexpr int kClientHeight = 249; // below the menu bar, status bar included
-    static constexpr int kStatusBarHeight = 17;
-
     explicit frmMain(CellLook look = CellLook::ColourOnly, QWidget* parent = nullptr);
     ~frmMain() override;
 

@@ -16,12 +16,6 @@ namespace zentile {
 class frmVersion : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kClientWidth = 349;
-    static constexpr int kClientHeight = 173;
-    // The etched rule Line1 across the dialog: shadow row above, highlight row below.
-    static constexpr int kRuleTop = 127;
-    static constexpr int kRuleLength = 352;
-
     frmVersion();
 
 protected:

@@ -101,7 +101,7 @@ CellPicture Picture(QPushButton* cell)
 {
     const QImage image = cell->grab().toImage();
     const int mid = image.height() / 2;
-    const int inset = CellButtonStyle::kFocusMarkInset;
+    const int inset = look::kFocusMarkInset;
     return {image.pixelColor(inset, mid), image.pixelColor(inset + 1, mid), image.pixelColor(inset + 3, mid)};
 }
 

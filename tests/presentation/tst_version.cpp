@@ -17,8 +17,9 @@
 
 #include "DataFileFixture.h"
 #include "ModalAnswerer.h"
+#include "look/VersionDialogLook.h"
+#include "look/VersionText.h"
 #include "windows/CellField.h"
-#include "windows/VersionLabel.h"
 #include "windows/frmMain.h"
 #include "windows/frmVersion.h"
 
@@ -104,7 +105,7 @@ void tst_version::windowFrame()
     frmVersion* dialog = OpenDialog(main);
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Zentile"));
-    QCOMPARE(dialog->size(), QSize(frmVersion::kClientWidth, frmVersion::kClientHeight));
+    QCOMPARE(dialog->size(), QSize(look::version::kClientWidth, look::version::kClientHeight));
     const Qt::WindowFlags flags = dialog->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -168,9 +169,9 @@ void tst_version::etchedRuleAcrossTheDialog()
     const QColor light = dialog->palette().color(QPalette::Light);
     QVERIFY(dark != light);
     for (int x : {0, 100, 200, 348}) {
-        QCOMPARE(shot.pixel(x, frmVersion::kRuleTop), dark.rgb());
-        QCOMPARE(shot.pixel(x, frmVersion::kRuleTop + 1), light.rgb());
-        QCOMPARE(shot.pixel(x, frmVersion::kRuleTop + 2), dialog->palette().color(QPalette::Button).rgb());
+        QCOMPARE(shot.pixel(x, look::version::kRuleTop), dark.rgb());
+        QCOMPARE(shot.pixel(x, look::version::kRuleTop + 1), light.rgb());
+        QCOMPARE(shot.pixel(x, look::version::kRuleTop + 2), dialog->palette().color(QPalette::Button).rgb());
     }
 }
 
@@ -209,7 +210,7 @@ void tst_version::versionLabel()
     QFETCH(int, major);
     QFETCH(int, minor);
     QFETCH(QString, label);
-    QCOMPARE(VersionLabel(major, minor), label);
+    QCOMPARE(QString::fromStdString(VersionText(major, minor)), label);
 }
 
 void tst_version::textsAndFonts()

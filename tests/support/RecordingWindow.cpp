@@ -5,6 +5,7 @@
 #include "RecordingWindow.h"
 
 #include "handlers/Focus.h"
+#include "look/MainWindowLook.h"
 
 namespace zentile::test {
 
@@ -28,7 +29,7 @@ const char* NameOf(Timer timer)
     return timer == Timer::tmrTitle ? "tmrTitle" : "tmrOpening";
 }
 
-constexpr int kCellSize = 33;
+constexpr int kCellSize = zentile::look::kCellSize;
 
 } // namespace
 

@@ -58,6 +58,21 @@ def mean_difference(a, b, box_a, box_b):
     return total / (len(pa) * 3)
 
 
+def symbol_mask(cell, inset=4):
+    """The pixels of a cell's symbol: those far from the colour at the cell's
+    rim, inside the bevel, as a set of (x, y)."""
+    rim = cell.getpixel((inset, inset))
+    return {(x, y) for y in range(inset, cell.height - inset) for x in range(inset, cell.width - inset)
+            if sum(abs(a - b) for a, b in zip(cell.getpixel((x, y)), rim)) > 96}
+
+
+def within_a_pixel(a, b):
+    """Whether every pixel of each mask lies within one pixel of the other's."""
+    def near(mask, other):
+        return all(any((x + dx, y + dy) in other for dx in (-1, 0, 1) for dy in (-1, 0, 1)) for x, y in mask)
+    return near(a, b) and near(b, a)
+
+
 def side_by_side(left, right):
     both = Image.new('RGB', (left.width + right.width + 16, max(left.height, right.height)), (255, 255, 255))
     both.paste(left, (0, 0))

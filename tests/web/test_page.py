@@ -144,8 +144,13 @@ class PageTest(unittest.TestCase):
             left, top, classes = self.js(
                 'return [arguments[0].offsetLeft, arguments[0].offsetTop, arguments[0].className]', cell)
             state = next(int(c[1:]) for c in classes.split() if c[0] == 'c' and c[1:].isdigit())
-            found.append((cell, top // 33, left // 33, state))
+            found.append((cell, top // self.cell_size(), left // self.cell_size(), state))
         return sorted(found, key=lambda c: (c[1], c[2]))
+
+    def cell_size(self):
+        """A cell's side in CSS pixels, as the page's style has it from the look."""
+        return int(self.js("return parseInt(getComputedStyle(document.documentElement)"
+                           ".getPropertyValue('--cell-size'))"))
 
     def title_shown(self):
         return self.by_id('fraTitle').is_displayed() and not self.by_id('picField').is_displayed()
@@ -497,7 +502,6 @@ class FailedLoad(PageTest):
 class LooksLikeTheDesktop(PageTest):
     """The title screen and the S321 board beside the real-window test's
     screenshots of the same states."""
-    CELL = 33
 
     def shoot(self, name):
         shot = screens.load(self.by_id('window').screenshot_as_png)
@@ -542,7 +546,8 @@ class LooksLikeTheDesktop(PageTest):
 
         d, p = self.compare_frames(desktop_board, board)
         for i in range(9):
-            x, y = (i % 3) * self.CELL + self.CELL // 2, (i // 3) * self.CELL + self.CELL // 2
+            cell = self.cell_size()
+            x, y = (i % 3) * cell + cell // 2, (i // 3) * cell + cell // 2
             with self.subTest(cell=i):
                 self.assertEqual(screens.state_of(board.getpixel((x, p + y))),
                                  screens.state_of(desktop_board.getpixel((x, d + y))))
@@ -554,6 +559,25 @@ class LooksLikeTheDesktop(PageTest):
                         3 * 64)
         for x, y in ((150, 50), (50, 150)):
             self.assertTrue(screens.near(board.getpixel((x, p + y)), screens.LAVENDER))
+
+
+    def test_symbols_match_the_desktop(self):
+        # The real-window test's stage of every state and a stray one (7).
+        self.server.answer('/Zentile.dat', reply(200, b'S321\r\n0#1#2\r\n3#7#0\r\n1#2#3\r\n'))
+        self.open_page('?symbols')
+        self.start(3, 2)
+        page = self.shoot('4-symbols.png')
+        desktop = self.desktop('4-symbols.png')
+        self.assertIsNotNone(desktop, 'no desktop screenshots: tst_realwindow makes them')
+        d, p = self.compare_frames(desktop, page)
+        cell = self.cell_size()
+        for i in range(9):
+            box = lambda top: ((i % 3) * cell, top + (i // 3) * cell, (i % 3 + 1) * cell, top + (i // 3 + 1) * cell)
+            with self.subTest(cell=i):
+                ours, theirs = screens.symbol_mask(page.crop(box(p))), screens.symbol_mask(desktop.crop(box(d)))
+                self.assertEqual(bool(ours), bool(theirs), 'a shape on one side only')
+                if ours:
+                    self.assertTrue(screens.within_a_pixel(ours, theirs), 'shapes differ by more than a pixel')
 
 
 class HighDensityScreen(PageTest):

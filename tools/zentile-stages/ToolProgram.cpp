@@ -8,7 +8,9 @@
 
 #include <exception>
 #include <iostream>
+#include <variant>
 
+#include "ToolCommandLine.h"
 #include "ToolCommands.h"
 
 namespace zentile::stagetool {
@@ -23,13 +25,16 @@ void QuietQtMessages(QtMsgType, const QMessageLogContext&, const QString&)
 
 } // namespace
 
-int RunToolProgram(int (*run)(int, char*[]), int argc, char* argv[])
+int RunToolProgram(int (*run)(const ToolCommandLine&, int, char*[]), int argc, char* argv[])
 {
     qInstallMessageHandler(QuietQtMessages);
     // What the standard library may still throw (a file name the system
     // cannot convert, say) ends the run with one line, not an abort.
     try {
-        return run(argc, argv);
+        const auto read = ReadToolCommandLine(argc, argv, std::cerr);
+        if (const int* usage = std::get_if<int>(&read))
+            return *usage;
+        return run(std::get<ToolCommandLine>(read), argc, argv);
     } catch (const std::exception& error) {
         std::cerr << kToolName << ": " << error.what() << '\n';
         return kExitFailed;

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 
 #include <iostream>
-#include <variant>
 
 #include "RenderProgram.h"
 #include "ToolCommandLine.h"
@@ -19,13 +18,8 @@ using namespace zentile::stagetool;
 
 namespace {
 
-int Run(int argc, char* argv[])
+int Run(const ToolCommandLine& line, int argc, char* argv[])
 {
-    // A wrong command line is answered before any Qt set-up.
-    const auto read = ReadToolCommandLine(argc, argv, std::cerr);
-    if (const int* usage = std::get_if<int>(&read))
-        return *usage;
-    const ToolCommandLine& line = *std::get_if<ToolCommandLine>(&read);
     if (line.command == ToolCommand::Help) {
         std::cout << kToolHelp;
         return FinishOutput(kExitOk, std::cout, std::cerr);

@@ -4,12 +4,14 @@
 
 // The page around the game module: it draws what the game's window
 // operations ask for and forwards the player's menu choices, clicks and the
-// timers' ticks to the game. No game rule lives here.
+// timers' ticks to the game. No game rule lives here. The build puts the
+// facts shared with the module (zentileFacts: entry points, screens, the
+// stage file's answers) before this script.
 'use strict';
 
 const zentilePage = (() => {
   const $ = (id) => document.getElementById(id);
-  const screens = [$('fraTitle'), $('fraOpening'), $('picField')];   // the order of Screen
+  const screens = zentileFacts.screens.map($);   // in the order of Screen
   const timers = [null, null];
   const menuItems = new Map();   // Menu number -> element
   for (const item of document.querySelectorAll('[data-item]'))
@@ -30,7 +32,7 @@ const zentilePage = (() => {
       return;
     busy = true;
     try {
-      Module['_' + entry](argument);
+      Module[entry](argument);
     } catch (error) {
       loadFailed();
       throw error;
@@ -57,7 +59,7 @@ const zentilePage = (() => {
   // second event before the first has finished.
   function setTimer(timer, running, interval) {
     if (running && timers[timer] === null)
-      timers[timer] = setInterval(() => { if (!busy) call('web_timer', timer); }, interval);
+      timers[timer] = setInterval(() => { if (!busy) call(zentileFacts.entry.web_timer, timer); }, interval);
     else if (!running && timers[timer] !== null) {
       clearInterval(timers[timer]);
       timers[timer] = null;
@@ -175,19 +177,20 @@ const zentilePage = (() => {
     return bytes;
   }
 
-  // The stage file beside the page, never from a cache. result: 0 read,
-  // 1 not there, 2 unreadable (a server error, an HTML page, too long, cut short).
+  // The stage file beside the page, never from a cache: its bytes, or why not
+  // (a zentileFacts.fetchResult).
   async function fetchDataFile() {
+    const { Fetched, NotFound, Unreadable } = zentileFacts.fetchResult;
     try {
       const response = await fetch('Zentile.dat', { cache: 'no-store' });
       if (response.status === 404 || response.status === 410)
-        return { result: 1 };
+        return { result: NotFound };
       if (!response.ok || /html/i.test(response.headers.get('Content-Type') || ''))
-        return { result: 2 };
+        return { result: Unreadable };
       const bytes = await readLimited(response, kDataFileLimit);
-      return bytes ? { result: 0, bytes } : { result: 2 };
+      return bytes ? { result: Fetched, bytes } : { result: Unreadable };
     } catch (error) {
-      return { result: 2 };
+      return { result: Unreadable };
     }
   }
 
@@ -249,24 +252,6 @@ const zentilePage = (() => {
     $('cmdClose').focus();
   }
 
-  // The shared texts of the window, set over the page's first paint: a menu
-  // caption (a submenu's also names its menu), or an attribute of an element.
-  function setMenuText(id, item, text) {
-    const element = id ? $(id) : menuItems.get(item);
-    element.textContent = text;
-    const menu = element.nextElementSibling;
-    if (menu && menu.getAttribute('role') === 'menu')
-      menu.setAttribute('aria-label', text);
-  }
-
-  function setAttribute(id, attribute, text) {
-    $(id).setAttribute(attribute, text);
-  }
-
-  function setVersion(text) {
-    $('Label4').textContent = text;
-  }
-
   // --- Menus --------------------------------------------------------------
 
   function closeMenus() {
@@ -306,7 +291,7 @@ const zentilePage = (() => {
     }
     closeMenus();
     if (item.dataset.item !== undefined)
-      call('web_menu', Number(item.dataset.item));
+      call(zentileFacts.entry.web_menu, Number(item.dataset.item));
   }
 
   function menuKey(event) {
@@ -383,10 +368,10 @@ const zentilePage = (() => {
   $('picField').addEventListener('click', (event) => {
     const cell = event.target.closest('.cell');
     if (cell)
-      call('web_cell', Number(cell.dataset.index));
+      call(zentileFacts.entry.web_cell, Number(cell.dataset.index));
   });
 
-  $('imgOpening').addEventListener('click', () => call('web_opening_click', 0));
+  $('imgOpening').addEventListener('click', () => call(zentileFacts.entry.web_opening_click, 0));
 
   $('picField').addEventListener('keydown', (event) => {
     const cell = event.target.closest('.cell');
@@ -395,14 +380,14 @@ const zentilePage = (() => {
     const moves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
     if (moves[event.key]) {
       if (ready && !busy) {
-        const next = Module._web_cell_beside(Number(cell.dataset.index), ...moves[event.key]);
+        const next = Module[zentileFacts.entry.web_cell_beside](Number(cell.dataset.index), ...moves[event.key]);
         if (next >= 0)
           cells[next].focus();
       }
     } else if (event.key === 'Enter' || event.key === ' ') {
       // One press per stroke: a held key must not race through the boxes a clear opens.
       if (!event.repeat)
-        call('web_cell', Number(cell.dataset.index));
+        call(zentileFacts.entry.web_cell, Number(cell.dataset.index));
     } else {
       return;
     }
@@ -445,8 +430,8 @@ const zentilePage = (() => {
   fit();
 
   return {
-    call, idle, loadFailed, setMenuText, setAttribute, setVisible, setTimer, setMenu, setStatus, createCell, destroyCell, setCellVisible,
-    moveCell, setCellLook, setFieldSize, showMessage, askText, fetchDataFile, setVersion,
+    call, idle, loadFailed, setVisible, setTimer, setMenu, setStatus, createCell, destroyCell, setCellVisible,
+    moveCell, setCellLook, setFieldSize, showMessage, askText, fetchDataFile,
     prepareOpeningPicture, showOpeningPicture, focusedCell, focusCell, focusWindow,
     versionDialogExists, createVersionDialog, showVersionDialog,
     get busy() { return busy; },
@@ -457,7 +442,7 @@ const zentilePage = (() => {
 // The module's settings, read by zentile.js as it loads.
 var Module = {
   onRuntimeInitialized() {
-    Module._web_start();
+    Module[zentileFacts.entry.web_start]();
     zentilePage.ready = true;
     performance.mark('zentile-title');
     document.body.dataset.ready = 'true';

@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 
 #include <iostream>
-#include <variant>
 
 #include "RenderCommand.h"
 #include "ToolCommandLine.h"
@@ -19,12 +18,8 @@ using namespace zentile::stagetool;
 
 namespace {
 
-int Run(int argc, char* argv[])
+int Run(const ToolCommandLine& line, int argc, char* argv[])
 {
-    const auto read = ReadToolCommandLine(argc, argv, std::cerr);
-    if (const int* usage = std::get_if<int>(&read))
-        return *usage;
-    const ToolCommandLine& line = *std::get_if<ToolCommandLine>(&read);
     if (line.command != ToolCommand::Render) {
         std::cerr << kToolName << ": this program only draws; run zentile-stages\n";
         return kExitUsage;

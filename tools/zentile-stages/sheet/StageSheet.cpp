@@ -14,6 +14,7 @@
 #include <map>
 
 #include "TextFont.h"
+#include "look/Colours.h"
 #include "modFunction.h"
 
 namespace zentile::stagetool {
@@ -51,11 +52,6 @@ const QColor kGrid(214, 214, 214);
 const QColor kCellLine(150, 150, 150);
 const QColor kChartLine(130, 160, 215);
 const QColor kProblemInk(170, 0, 0);
-
-QColor ColourOfValue(uint32_t value)
-{
-    return QColor(modFunction::RedOf(value), modFunction::GreenOf(value), modFunction::BlueOf(value));
-}
 
 QString ModeNameJapanese(const StageMode& mode)
 {
@@ -308,12 +304,11 @@ std::vector<StageCheck> CheckModes(std::string_view fileText, const std::vector<
 
 QColor SheetCellColour(int16_t state)
 {
-    const std::optional<uint32_t> value = modFunction::CellColor(state);
-    if (!value)
-        return ColourOfValue(modFunction::kStrayStateGrey);
-    if (*value == modFunction::kButtonFace)
+    const modFunction::ColourKey key = modFunction::ColourKeyOf(modFunction::CellColor(state));
+    if (key == modFunction::ColourKey::Face)
         return QGuiApplication::palette().color(QPalette::Button);
-    return ColourOfValue(*value);
+    const look::Rgb rgb = look::CellRgb(key);
+    return {rgb.red, rgb.green, rgb.blue};
 }
 
 QString ProblemShortName(StageProblem kind)

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "VersionText.h"
+#include "look/VersionText.h"
 
 #include "AppInfo.h"
 

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <cstdint>
+
+#include "modFunction.h"
+
+// The colours of the game's windows, for every front end and for the art.
+namespace zentile::look {
+
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+
+    friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// A colour value of the game state that is not a system colour.
+constexpr Rgb RgbOf(uint32_t value)
+{
+    return {modFunction::RedOf(value), modFunction::GreenOf(value), modFunction::BlueOf(value)};
+}
+
+// The client area behind the title screen, the slideshow and the board.
+inline constexpr Rgb kLavender{192, 192, 255};
+// The two title words.
+inline constexpr Rgb kTitleRed{255, 0, 0};
+// The version dialog's home page and e-mail address.
+inline constexpr Rgb kContactBlue{0, 0, 255};
+// The system's button face (state 0) where no system palette exists: the
+// web page uses the face of the desktop's default style.
+inline constexpr Rgb kDefaultButtonFace{239, 239, 239};
+
+// What a cell shows for each colour key (modFunction::ColourKey); the face
+// is the system's, so a front end with a palette takes that instead.
+constexpr Rgb CellRgb(modFunction::ColourKey key)
+{
+    switch (key) {
+    case modFunction::ColourKey::Face:
+        return kDefaultButtonFace;
+    case modFunction::ColourKey::Red:
+        return RgbOf(modFunction::kRed);
+    case modFunction::ColourKey::Green:
+        return RgbOf(modFunction::kGreen);
+    case modFunction::ColourKey::Blue:
+        return RgbOf(modFunction::kBlue);
+    case modFunction::ColourKey::NoColour:
+        break;
+    }
+    return RgbOf(modFunction::kStrayStateGrey);
+}
+
+} // namespace zentile::look

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "PageScript.h"
+
+#include "PageGlue.h"
+#include "Text.h"
+
+namespace zentile::facts {
+
+namespace {
+
+template <typename Names> std::string List(const Names& names, std::string_view prefix)
+{
+    std::string list;
+    for (std::string_view name : names)
+        list += (list.empty() ? "" : ", ") + Quoted(std::string(prefix) + std::string(name));
+    return "[" + list + "]";
+}
+
+} // namespace
+
+std::string PageScriptFacts()
+{
+    std::string entries;
+    for (std::string_view name : glue::kEntryPoints)
+        entries += "    " + std::string(name) + ": " + Quoted("_" + std::string(name)) + ",\n";
+    return "// Made by the page's build from the module's side of the page.\n"
+           "const zentileFacts = Object.freeze({\n"
+           "  entry: Object.freeze({\n"
+           + entries
+           + "  }),\n"
+             "  screens: "
+           + List(glue::kScreenElements, "")
+           + ",\n"
+             "  fetchResult: Object.freeze({ Fetched: "
+           + std::to_string(static_cast<int>(glue::FetchResult::Fetched))
+           + ", NotFound: " + std::to_string(static_cast<int>(glue::FetchResult::NotFound))
+           + ", Unreadable: " + std::to_string(static_cast<int>(glue::FetchResult::Unreadable)) + " }),\n});\n\n";
+}
+
+std::string ExportedFunctions()
+{
+    std::string list = List(glue::kEntryPoints, "_");
+    list.insert(1, "\"_malloc\", \"_free\", ");
+    return list + "\n";
+}
+
+} // namespace zentile::facts
