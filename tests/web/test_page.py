@@ -304,6 +304,28 @@ class Play(PageTest):
         self.assertEqual(self.by_id('menubar').get_attribute('role'), 'menubar')
 
 
+class TitleFont(PageTest):
+    def fonts_of(self, selector):
+        """The fonts the browser draws the element's text with: [(family, shipped by the page)]."""
+        cdp = self.driver.execute_cdp_cmd
+        cdp('DOM.enable', {})
+        cdp('CSS.enable', {})
+        root = cdp('DOM.getDocument', {})['root']['nodeId']
+        node = cdp('DOM.querySelector', {'nodeId': root, 'selector': selector})['nodeId']
+        return [(f['familyName'], f['isCustomFont']) for f in cdp('CSS.getPlatformFontsForNode', {'nodeId': node})['fonts']]
+
+    def test_title_in_the_shipped_font_and_japanese_in_the_visitors_own(self):
+        self.js('return document.fonts.ready.then(() => true)')
+        self.assertEqual(self.js("return [...document.fonts].map((f) => [f.family, f.status])"),
+                         [['Zentile Title', 'loaded']])
+        for title in ('#lblTitle0', '#lblTitle1'):
+            self.assertEqual(self.fonts_of(title), [('Zentile Title', True)], title)
+        self.assertFalse(any(shipped for _, shipped in self.fonts_of('#lblTitle2')))
+        # Its licence beside it on the server.
+        licence = self.js("return fetch('fonts/OFL-1.1.txt').then((r) => r.text())")
+        self.assertIn('SIL OPEN FONT LICENSE Version 1.1', licence)
+
+
 class Passwords(PageTest):
     def test_right_wrong_and_during_a_game(self):
         password = self.next_password()
