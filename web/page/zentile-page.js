@@ -364,7 +364,8 @@ const zentilePage = (() => {
       openMenu(holder, false);
   });
   menubar.addEventListener('keydown', menuKey);
-  document.addEventListener('mousedown', (event) => {
+  // Any pointer, a finger too, pressed outside the menus closes them.
+  document.addEventListener('pointerdown', (event) => {
     if (!menubar.contains(event.target))
       closeMenus();
   });
@@ -385,6 +386,9 @@ const zentilePage = (() => {
     if (cell)
       call('web_cell', Number(cell.dataset.index));
   });
+
+  // A long press on the board opens no context menu.
+  $('picField').addEventListener('contextmenu', (event) => event.preventDefault());
 
   $('imgOpening').addEventListener('click', () => call('web_opening_click', 0));
 
@@ -424,7 +428,7 @@ const zentilePage = (() => {
       }
     }
   });
-  document.addEventListener('mousedown', () => document.body.classList.remove('keyboard'));
+  document.addEventListener('pointerdown', () => document.body.classList.remove('keyboard'));
 
   // --- Look and size ------------------------------------------------------
 
