@@ -421,7 +421,8 @@ def main():
     except Exception as failure:   # a browser command that timed out too: the page stopped answering
         print('web random player: FAILED (seed %d) after %s: %s%s'
               % (seed, ', '.join('%d %s' % (n, what) for what, n in sorted(player.counts.items())) or 'nothing',
-                 '' if isinstance(failure, Failure) else type(failure).__name__ + ': ', failure), flush=True)
+                 '' if isinstance(failure, Failure) else 'the browser broke off (%s): ' % type(failure).__name__,
+                 failure), flush=True)
         print('the last moves:\n  ' + '\n  '.join(player.moves), flush=True)
         return 1
     finally:
