@@ -44,7 +44,7 @@ from browser import Browser
 from page_server import PageServer
 
 BUSY_PATIENCE = 15.0    # seconds a game entry point may run without a box
-TAP_PATIENCE = 1.0      # seconds a tap's click may take to arrive
+TAP_PATIENCE = 3.0      # seconds a tap's click may take to arrive on a busy machine
 ANSWER_PATIENCE = 30.0  # seconds the browser may take over any command: input waits for a hung page
 
 # name: (key, code, Windows key code, text)
