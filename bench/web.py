@@ -8,7 +8,8 @@
 then bench/web.py [RUNS].
 
 - the gzip size (level 9) of what a visit downloads besides the pictures:
-  the HTML, the CSS, the page's script, zentile.js and zentile.wasm;
+  the HTML, the CSS, the page's script, zentile.js, zentile.wasm and the
+  title's font;
 - time to the title screen against a plain static page of the same look
   (the page's HTML and CSS without any script), both from the same local
   server in the same browser, loads taken in turn, medians;
@@ -30,7 +31,7 @@ from page_server import PageServer     # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
 SITE = os.path.join(ROOT, 'build-web', 'site')
-DOWNLOADS = ['index.html', 'zentile.css', 'zentile-page.js', 'zentile.js', 'zentile.wasm']
+DOWNLOADS = ['index.html', 'zentile.css', 'zentile-page.js', 'zentile.js', 'zentile.wasm', 'fonts/zentile-title.woff2']
 
 
 def sizes():
@@ -74,7 +75,7 @@ def main():
     print('gzip -9 sizes:')
     for name, raw, packed in rows:
         print('  %-16s %7d B  %6d B gzip' % (name, raw, packed))
-    print('  %-16s %7d B  %6d B gzip (%.1f KB; target 250 KB)' % ('total', sum(r[1] for r in rows), total,
+    print('  %-16s %7d B  %6d B gzip (%.1f KB; target 60 KB)' % ('total', sum(r[1] for r in rows), total,
                                                                    total / 1024))
 
     folder = plain_site()
@@ -91,7 +92,7 @@ def main():
             page.append(time_to_title(driver, server.url))
             plain.append(time_to_title(driver, server.url + 'plain.html'))
         mp, ms = statistics.median(page), statistics.median(plain)
-        print('time to title, median of %d: page %.1f ms, plain page %.1f ms: %.2f x (target 1.5 x)'
+        print('time to title, median of %d: page %.1f ms, plain page %.1f ms: %.2f x (target 1.3 x)'
               % (runs, mp, ms, mp / ms))
 
         # The loop's reset: the title stands its seven seconds, the slideshow

@@ -16,6 +16,9 @@ namespace zentile::look {
 inline constexpr std::string_view kTitleFamily = "Lucida Blackletter"; // bold italic
 inline constexpr std::array<std::string_view, 3> kTitleStandIns = {"Blankenburg_UNZ1A", "Blankenburg",
                                                                    "UnifrakturMaguntia"};
+// The web page ships its own cut of the title's stand-in, holding only the
+// title's letters, under this name, tried right after the title's family.
+inline constexpr std::string_view kTitleWebFont = "Zentile Title";
 inline constexpr std::string_view kGothicFamily = "ＭＳ Ｐゴシック";
 inline constexpr std::array<std::string_view, 4> kGothicStandIns = {"MS PGothic", "IPAPGothic", "IPA Pゴシック",
                                                                     "VL PGothic"};

@@ -309,6 +309,127 @@ class Play(PageTest):
         self.assertEqual(self.by_id('menubar').get_attribute('role'), 'menubar')
 
 
+class Touch(PageTest):
+    """A finger on a touch screen: each tap presses once, at once, framed
+    cell or not; a long press neither selects nor opens a context menu; a tap
+    beside an open menu closes it."""
+    def setUp(self):
+        super().setUp()
+        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 1})
+        self.js("window.clicks = 0; addEventListener('click', () => ++window.clicks, true);")
+
+    def tearDown(self):
+        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
+        super().tearDown()
+
+    def centre(self, element):
+        return self.js('const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]',
+                       element)
+
+    def touch(self, x, y):
+        """A finger down and up at (x, y); returns once the page has had the tap's click."""
+        clicks = self.js('return window.clicks')
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+        try:
+            self.wait(lambda d: self.js('return window.clicks') > clicks, timeout=2)
+        except TimeoutException:
+            self.fail('the tap at (%d, %d) gave no click' % (x, y))
+        self.settle()
+
+    def key(self, name, code):
+        for kind in ('rawKeyDown', 'keyUp'):
+            self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {'type': kind, 'key': name, 'code': name,
+                                                                   'windowsVirtualKeyCode': code})
+
+    def mark_shown(self):
+        return self.js("return getComputedStyle(document.activeElement, '::after').content") != 'none'
+
+    def test_first_tap_presses_the_framed_cell(self):
+        def return_in_the_password_box():
+            self.choose('ゲーム', 'パスワード')
+            self.wait(lambda d: self.js("return document.getElementById('ask').open"))
+            self.by_id('askInput').send_keys(Keys.RETURN)
+            self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
+            self.settle()
+
+        for name, show_the_frame in (('arrow key', lambda: self.key('ArrowRight', 39)),
+                                     ('Tab', lambda: self.key('Tab', 9)),
+                                     ('Return in the password box', return_in_the_password_box)):
+            with self.subTest(name):
+                self.start(3, 2)
+                show_the_frame()
+                framed = self.driver.switch_to.active_element
+                self.assertEqual(framed.get_attribute('class').split()[0], 'cell')
+                self.assertTrue(self.mark_shown())
+                index = int(framed.get_attribute('data-index'))
+                before = [c[3] for c in self.cells()]
+                self.touch(*self.centre(framed))
+                self.assertEqual(self.status()[1], '2ターン')
+                self.assertNotEqual([c[3] for c in self.cells()][index], before[index])
+                self.assertFalse(self.mark_shown())   # a finger hides the mark again
+                self.choose('ゲーム', '中止')
+
+    def test_quick_taps_each_press_once(self):
+        self.start(3, 2)
+        centre, corner = self.cells()[4][0], self.cells()[0][0]
+        before = [c[3] for c in self.cells()]
+        for cell in (centre, centre, corner):
+            self.touch(*self.centre(cell))
+        self.assertEqual(self.status()[1], '4ターン')
+        after = [c[3] for c in self.cells()]
+        # Twice on the centre is no change there; the corner and its two neighbours flip.
+        self.assertEqual([i for i in range(9) if after[i] != before[i]], [0, 1, 3])
+
+    def test_long_press_on_a_cell_neither_selects_nor_opens_a_menu(self):
+        self.start(3, 2)
+        cell = self.cells()[4][0]
+        self.js("window.menuPrevented = [];"
+                "addEventListener('contextmenu', (e) => window.menuPrevented.push(e.defaultPrevented));")
+        x, y = self.centre(cell)
+        self.driver.execute_cdp_cmd('Input.synthesizeTapGesture', {'x': x, 'y': y, 'duration': 1200, 'tapCount': 1,
+                                                                   'gestureSourceType': 'touch'})
+        self.assertEqual(self.js('return getSelection().toString()'), '')
+        # Headless Chromium opens no menu on a long press; the right button asks for the same one.
+        for kind in ('mousePressed', 'mouseReleased'):
+            self.driver.execute_cdp_cmd('Input.dispatchMouseEvent', {'type': kind, 'x': x, 'y': y, 'button': 'right',
+                                                                      'clickCount': 1})
+        self.assertEqual(self.js('return window.menuPrevented'), [True])
+
+    def test_tap_beside_an_open_menu_closes_it(self):
+        for name, target in (('the client area', 'client'), ('the status bar', 'StatusBar1')):
+            with self.subTest(name):
+                self.touch(*self.centre(self.by_id('mnuGame')))
+                self.assertTrue(self.js("return !!document.querySelector('#menubar .open')"))
+                x, y = self.js('const r = document.getElementById(arguments[0]).getBoundingClientRect();'
+                               'return [r.right - 4, r.bottom - 4]', target)
+                self.touch(x, y)
+                self.assertFalse(self.js("return !!document.querySelector('#menubar .open')"))
+                self.assertTrue(self.title_shown())
+
+
+class TitleFont(PageTest):
+    def fonts_of(self, selector):
+        """The fonts the browser draws the element's text with: [(family, shipped by the page)]."""
+        cdp = self.driver.execute_cdp_cmd
+        cdp('DOM.enable', {})
+        cdp('CSS.enable', {})
+        root = cdp('DOM.getDocument', {})['root']['nodeId']
+        node = cdp('DOM.querySelector', {'nodeId': root, 'selector': selector})['nodeId']
+        return [(f['familyName'], f['isCustomFont']) for f in cdp('CSS.getPlatformFontsForNode', {'nodeId': node})['fonts']]
+
+    def test_title_in_the_shipped_font_and_japanese_in_the_visitors_own(self):
+        self.js('return document.fonts.ready.then(() => true)')
+        self.assertEqual(self.js("return [...document.fonts].map((f) => [f.family, f.status])"),
+                         [['Zentile Title', 'loaded']])
+        for title in ('#lblTitle0', '#lblTitle1'):
+            self.assertEqual(self.fonts_of(title), [('Zentile Title', True)], title)
+        self.assertFalse(any(shipped for _, shipped in self.fonts_of('#lblTitle2')))
+        # Its licence beside it on the server.
+        licence = self.js("return fetch('fonts/OFL-1.1.txt').then((r) => r.text())")
+        self.assertIn('SIL OPEN FONT LICENSE Version 1.1', licence)
+
+
 class Passwords(PageTest):
     def test_right_wrong_and_during_a_game(self):
         password = self.next_password()

@@ -4,6 +4,9 @@
 
 #include "PageStyle.h"
 
+#include <algorithm>
+#include <array>
+
 #include "Text.h"
 #include "look/CellSymbolShape.h"
 #include "look/Fonts.h"
@@ -107,8 +110,14 @@ std::string CustomProperties()
     property("face", CssColour(look::kDefaultButtonFace));
     property("ui-font", FontStack(look::kGothicFamily, look::kGothicStandIns, "sans-serif"));
     property("ui-font-size", Pixels(look::PixelsOfPoints(look::kUiPointSize)));
-    property("title-font", FontStack(look::kTitleFamily, look::kTitleStandIns, "serif"));
-    return css + "}\n";
+    property("title-web-font", "\"" + std::string(look::kTitleWebFont) + "\"");
+    std::array<std::string_view, look::kTitleStandIns.size() + 1> titleStandIns{look::kTitleWebFont};
+    std::copy(look::kTitleStandIns.begin(), look::kTitleStandIns.end(), titleStandIns.begin() + 1);
+    property("title-font", FontStack(look::kTitleFamily, titleStandIns, "serif"));
+    css += "}\n";
+    // The title shows at once in a stand-in and takes its own letters when they arrive.
+    return css + "@font-face { font-family: \"" + std::string(look::kTitleWebFont)
+           + "\"; src: url(\"fonts/zentile-title.woff2\") format(\"woff2\"); font-display: swap; }\n";
 }
 
 std::string MainWindowRules()

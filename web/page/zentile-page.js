@@ -349,7 +349,8 @@ const zentilePage = (() => {
       openMenu(holder, false);
   });
   menubar.addEventListener('keydown', menuKey);
-  document.addEventListener('mousedown', (event) => {
+  // Any pointer, a finger too, pressed outside the menus closes them.
+  document.addEventListener('pointerdown', (event) => {
     if (!menubar.contains(event.target))
       closeMenus();
   });
@@ -370,6 +371,9 @@ const zentilePage = (() => {
     if (cell)
       call(zentileFacts.entry.web_cell, Number(cell.dataset.index));
   });
+
+  // A long press on the board opens no context menu.
+  $('picField').addEventListener('contextmenu', (event) => event.preventDefault());
 
   $('imgOpening').addEventListener('click', () => call(zentileFacts.entry.web_opening_click, 0));
 
@@ -409,7 +413,7 @@ const zentilePage = (() => {
       }
     }
   });
-  document.addEventListener('mousedown', () => document.body.classList.remove('keyboard'));
+  document.addEventListener('pointerdown', () => document.body.classList.remove('keyboard'));
 
   // --- Look and size ------------------------------------------------------
 
