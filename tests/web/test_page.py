@@ -593,6 +593,8 @@ class HighDensityScreen(PageTest):
         self.assertEqual(self.js('return [arguments[0].offsetWidth, arguments[0].offsetHeight]', picture), [225, 225])
 
     def test_large_viewport_scales_by_crisp_steps(self):
+        # Half steps count: the default window holds the game at one and a half.
+        self.assertEqual(self.game_scale(), 1.5)
         self.driver.set_window_size(1000, 1000)
         try:
             self.open_page()
