@@ -208,6 +208,11 @@ class Fit(PageTest):
                 self.assertInside(self.rect(version), g['view'], 'the version dialog')
                 self.assertInside(self.rect(self.by_id('cmdClose')), g['view'], '閉じる')
                 self.assertLessEqual(self.box_scale(version), scale + 1e-6)
+                if self.box_scale(version) < scale - 1e-6:
+                    # Shrunk to the screen: as large as fits, not a smaller sharp step.
+                    left, top, right, bottom = self.rect(version)
+                    self.assertTrue(right - left >= g['view'][0] - 2 * MARGIN - 1
+                                    or bottom - top >= g['view'][1] - 2 * MARGIN - 1, (left, top, right, bottom))
                 self.by_id('cmdClose').click()
                 self.start(3, 2)
                 self.assertEqual(self.play_to_clear(2), test_page.CLEAR)

@@ -464,10 +464,11 @@ const zentilePage = (() => {
   let scale = 1;
 
   // The largest scale up to fit at which a game pixel covers whole device
-  // pixels, so that lines stay sharp; below one device pixel, fit itself.
+  // pixels, so that lines stay sharp; below one, fit itself: on a screen too
+  // small for the version dialog, text and button as large as they can be
+  // matter more than sharp lines.
   function crispScale(fit) {
-    const steps = Math.floor(fit * devicePixelRatio + 1e-6);
-    return steps >= 1 ? steps / devicePixelRatio : fit;
+    return fit >= 1 ? Math.floor(fit * devicePixelRatio + 1e-6) / devicePixelRatio : fit;
   }
   const onDevicePixels = (length) => Math.round(length * devicePixelRatio) / devicePixelRatio;
   // Places by a transform from the top-left corner: layout positions would be
