@@ -246,7 +246,9 @@ class Fit(PageTest):
                 self.assertInside(self.rect(self.by_id('ask')), self.geometry()['view'], 'the password box')
                 self.assertEqual(self.js('return document.activeElement.id'), 'askInput')
                 self.assertCentredOnTheGame(self.by_id('ask'))
-        field.send_keys('pe', Keys.ESCAPE)
+        field.send_keys('pe')
+        self.assertEqual(field.get_attribute('value'), 'wipe')   # nothing typed lost or doubled
+        field.send_keys(Keys.ESCAPE)
         self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
         self.settle()
         self.assertEqual(self.status(), ('S321', '1ターン'))
