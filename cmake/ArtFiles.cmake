@@ -3,15 +3,19 @@
 # SPDX-License-Identifier: MIT
 
 # The game's pictures under art/, for the desktop's resources and the web
-# page alike. Every picture comes also drawn at twice the size, for screens of
-# two device pixels per pixel ("@2x"); zentile_art_files gives both files of
-# each named picture, as paths under art/.
-function(zentile_art_files out)
+# page alike. Every picture comes also drawn at larger scales
+# (ZENTILE_LARGER_PICTURE_SCALES: "name@2x.ext" and on, for screens of more
+# device pixels per pixel); zentile_art_files gives each named picture's file
+# and those of the given scales, as paths under art/.
+function(zentile_art_files out scales)
     set(files)
     foreach(picture ${ARGN})
         get_filename_component(name ${picture} NAME_WLE)
         get_filename_component(extension ${picture} LAST_EXT)
-        list(APPEND files ${PROJECT_SOURCE_DIR}/art/${picture} ${PROJECT_SOURCE_DIR}/art/${name}@2x${extension})
+        list(APPEND files ${PROJECT_SOURCE_DIR}/art/${picture})
+        foreach(scale ${scales})
+            list(APPEND files ${PROJECT_SOURCE_DIR}/art/${name}@${scale}x${extension})
+        endforeach()
     endforeach()
     set(${out} ${files} PARENT_SCOPE)
 endfunction()

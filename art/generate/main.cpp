@@ -3,15 +3,15 @@
 // SPDX-License-Identifier: MIT
 
 // Draws the program icon and the seven opening pictures of the attract loop,
-// each also at twice its size, into the folder given on the command line
+// each also at its larger scales, into the folder given on the command line
 // (normally art/ of the source tree).
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
 
-#include "DoubleSizeArt.h"
 #include "IcoFile.h"
+#include "LargerArt.h"
 #include "OpeningPictures.h"
 #include "ProgramIcon.h"
 #include "TextFont.h"
@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
     ok &= artgen::WriteThemeIcons(QDir(out.filePath("icons"))); // the desktop's icon theme
     for (int i = 0; i < artgen::kOpeningPictureCount; ++i)
         ok &= artgen::OpeningPicture(i).save(out.filePath(QStringLiteral("opening%1.jpg").arg(i)), "JPG", 92);
-    ok &= artgen::WriteDoubleSizeArt(out);
+    ok &= artgen::WriteLargerArt(out);
 
     if (!ok) {
         err << "writing the pictures into " << out.path() << " failed\n";

@@ -68,6 +68,19 @@ QImage Plain(const QImage& image)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+// The mean grey difference between a picture drawn larger, shrunk back, and
+// the one drawn at its size.
+double ShrunkDifference(const QImage& larger, const QImage& single)
+{
+    const QImage shrunk = Plain(larger).scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage plain = Plain(single);
+    qint64 difference = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            difference += std::abs(qGray(shrunk.pixel(x, y)) - qGray(plain.pixel(x, y)));
+    return double(difference) / (plain.width() * plain.height());
+}
+
 // Lays the text out in the font and reports the characters that came out as
 // the missing-glyph box (glyph 0) of whatever font was picked for them.
 QString MissingGlyphs(const QString& text, const QFont& font)
@@ -104,6 +117,8 @@ private slots:
     void windowIconHasEveryThemeSize();
     void doubleSizePicturesShowTheSame_data();
     void doubleSizePicturesShowTheSame();
+    void largerPicturesShowTheSame_data();
+    void largerPicturesShowTheSame();
     void picturesSuitTheScreen();
     void titleFonts_data();
     void titleFonts();
@@ -259,9 +274,14 @@ void tst_artwork::generatorDrawsTheCommittedArt()
     QVERIFY2(generator.exitStatus() == QProcess::NormalExit && generator.exitCode() == 0,
              generator.readAllStandardError().constData());
 
-    QStringList files{"zentile.png", "zentile.ico", "zentile@2x.png"};
+    QStringList files{"zentile.png", "zentile.ico"};
     for (int i = 0; i < kOpeningPictureCount; ++i)
-        files << QStringLiteral("opening%1.jpg").arg(i) << QStringLiteral("opening%1@2x.jpg").arg(i);
+        files << QStringLiteral("opening%1.jpg").arg(i);
+    for (int scale : kLargerPictureScales) {
+        files << QStringLiteral("zentile@%1x.png").arg(scale);
+        for (int i = 0; i < kOpeningPictureCount; ++i)
+            files << QStringLiteral("opening%1@%2x.jpg").arg(i).arg(scale);
+    }
     for (int size : kThemeIconSizes)
         files << ThemeIconFile(size);
     for (const QString& name : files) {
@@ -383,13 +403,37 @@ void tst_artwork::doubleSizePicturesShowTheSame()
         QCOMPARE(doubled.format(), QImage::Format_Indexed8);
 
     // Shrunk back, it is the same picture: only lines and text edges differ.
-    const QImage shrunk = Plain(doubled).scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage plain = Plain(single);
-    qint64 difference = 0;
-    for (int y = 0; y < plain.height(); ++y)
-        for (int x = 0; x < plain.width(); ++x)
-            difference += std::abs(qGray(shrunk.pixel(x, y)) - qGray(plain.pixel(x, y)));
-    const double mean = double(difference) / (plain.width() * plain.height());
+    const double mean = ShrunkDifference(doubled, single);
+    QVERIFY2(mean < 12.0, qPrintable(QString("differs by %1 on average").arg(mean)));
+}
+
+void tst_artwork::largerPicturesShowTheSame_data()
+{
+    QTest::addColumn<QString>("name"); // without the extension
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<int>("scale");
+    for (int scale : kLargerPictureScales) {
+        QTest::newRow(qPrintable(QStringLiteral("icon@%1x").arg(scale))) << "zentile"
+                                                                         << ".png" << scale;
+        for (int i = 0; i < kOpeningPictureCount; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("opening%1@%2x").arg(i).arg(scale)))
+                << QStringLiteral("opening%1").arg(i) << ".jpg" << scale;
+    }
+}
+
+// Each larger file is the same picture at N times the size, shrunk back within
+// what finer lines and text edges change, as the web page's pictures must be.
+void tst_artwork::largerPicturesShowTheSame()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, extension);
+    QFETCH(int, scale);
+    const QImage single(ArtFile(qPrintable(name + extension)));
+    const QImage larger(ArtFile(qPrintable(QStringLiteral("%1@%2x%3").arg(name).arg(scale).arg(extension))));
+    QVERIFY(!single.isNull());
+    QVERIFY(!larger.isNull());
+    QCOMPARE(larger.size(), single.size() * scale);
+    const double mean = ShrunkDifference(larger, single);
     QVERIFY2(mean < 12.0, qPrintable(QString("differs by %1 on average").arg(mean)));
 }
 

@@ -13,6 +13,7 @@ Usage: test_page.py SITE_FOLDER [unittest arguments]. Exits 77 (skipped)
 when the folder has not been built."""
 import itertools
 import os
+import re
 import sys
 import time
 import unittest
@@ -29,6 +30,12 @@ from page_server import PageServer, endless, reply
 SITE = None
 CLEAR = 'ステージクリア'
 PASSWORD_PREFIX = 'パスワード　＞＞　'
+
+
+def finest_picture_scale():
+    """The largest N of the site's art/zentile@Nx.png."""
+    names = os.listdir(os.path.join(SITE, 'art'))
+    return max(int(n[len('zentile@'):-len('x.png')]) for n in names if re.fullmatch(r'zentile@\d+x\.png', n))
 
 
 class PageTest(unittest.TestCase):
@@ -702,31 +709,45 @@ class LooksLikeTheDesktop(PageTest):
 
 
 class HighDensityScreen(PageTest):
-    """Two device pixels per pixel, or a viewport that zooms the game by two:
-    the pictures drawn at twice the size."""
+    """Two device pixels per pixel: the game at a scale where each of its
+    pixels covers whole device pixels, the pictures drawn for the density."""
     @classmethod
     def setUpClass(cls):
         cls.server = PageServer(SITE)
         cls.browser = Browser(scale=2)
         cls.driver = cls.browser.driver
 
-    def test_pictures_at_twice_the_size(self):
-        self.assertTrue(self.by_id('Image1').get_attribute('currentSrc').endswith('/art/zentile@2x.png'))
+    def game_scale(self):
+        return self.js("const game = document.getElementById('window');"
+                       "return game.getBoundingClientRect().width / game.offsetWidth")
+
+    def drawn_for(self, picture):
+        """The scale of the picture's file: 1 for name.ext, N for name@Nx.ext."""
+        name = picture.get_attribute('currentSrc').rsplit('/', 1)[1]
+        return int(name.split('@')[1].split('x')[0]) if '@' in name else 1
+
+    def test_pictures_drawn_for_the_density(self):
+        density = self.game_scale() * 2
+        self.assertGreaterEqual(self.drawn_for(self.by_id('Image1')), density)
         self.js("zentilePage.setVisible(1, true); zentilePage.showOpeningPicture(3)")
         picture = self.by_id('imgOpening')
         self.wait(lambda d: self.js('return arguments[0].complete && arguments[0].naturalWidth', picture) > 0)
-        self.assertTrue(picture.get_attribute('currentSrc').endswith('/art/opening3@2x.jpg'))
-        self.assertEqual(picture.size, {'width': 225, 'height': 225})
+        self.assertIn('/art/opening3', picture.get_attribute('currentSrc'))
+        self.assertGreaterEqual(self.drawn_for(picture), density)
+        # The picture keeps its size in game pixels, whichever file is drawn.
+        self.assertEqual(self.js('return [arguments[0].offsetWidth, arguments[0].offsetHeight]', picture), [225, 225])
 
-    def test_large_viewport_zooms_by_whole_steps(self):
+    def test_large_viewport_scales_by_crisp_steps(self):
+        # Half steps count: the default window holds the game at one and a half.
+        self.assertEqual(self.game_scale(), 1.5)
         self.driver.set_window_size(1000, 1000)
         try:
             self.open_page()
-            rect = self.js("return document.getElementById('window').getBoundingClientRect().toJSON()")
-            step = rect['width'] / 231
-            self.assertEqual(step, int(step))
+            step = self.game_scale()
+            # Every game pixel on whole device pixels: steps of a half at two per pixel.
+            self.assertAlmostEqual(step * 2, round(step * 2), places=3)
             self.assertGreaterEqual(step, 2)
-            self.assertTrue(self.by_id('Image1').get_attribute('currentSrc').endswith('/art/zentile@2x.png'))
+            self.assertGreaterEqual(self.drawn_for(self.by_id('Image1')), min(step * 2, finest_picture_scale()))
         finally:
             self.driver.set_window_size(420, 560)
 

@@ -4,8 +4,10 @@
 
 #include "PageScript.h"
 
+#include "AppInfo.h"
 #include "PageGlue.h"
 #include "Text.h"
+#include "look/MainWindowLook.h"
 
 namespace zentile::facts {
 
@@ -17,6 +19,22 @@ template <typename Names> std::string List(const Names& names, std::string_view 
     for (std::string_view name : names)
         list += (list.empty() ? "" : ", ") + Quoted(std::string(prefix) + std::string(name));
     return "[" + list + "]";
+}
+
+template <typename Values> std::string Numbers(const Values& values)
+{
+    std::string list;
+    for (const int value : values)
+        list += (list.empty() ? "" : ", ") + std::to_string(value);
+    return "[" + list + "]";
+}
+
+// 1 and the larger scales the pictures are drawn at.
+std::string PictureScales()
+{
+    std::string list = Numbers(kLargerPictureScales);
+    list.insert(1, list.size() > 2 ? "1, " : "1");
+    return list;
 }
 
 } // namespace
@@ -37,7 +55,16 @@ std::string PageScriptFacts()
              "  fetchResult: Object.freeze({ Fetched: "
            + std::to_string(static_cast<int>(glue::FetchResult::Fetched))
            + ", NotFound: " + std::to_string(static_cast<int>(glue::FetchResult::NotFound))
-           + ", Unreadable: " + std::to_string(static_cast<int>(glue::FetchResult::Unreadable)) + " }),\n});\n\n";
+           + ", Unreadable: " + std::to_string(static_cast<int>(glue::FetchResult::Unreadable))
+           + " }),\n"
+             "  pictureScales: "
+           + PictureScales()
+           + ",\n"
+             "  themeIconSizes: "
+           + Numbers(kThemeIconSizes)
+           + ",\n"
+             "  programIconSize: "
+           + std::to_string(look::kTitleIcon.width) + ",\n});\n\n";
 }
 
 std::string ExportedFunctions()

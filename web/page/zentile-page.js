@@ -45,7 +45,7 @@ const zentilePage = (() => {
 
   function loadFailed() {
     ready = false;
-    $('window').hidden = true;
+    $('stage').hidden = true;
     $('loadError').hidden = false;
   }
 
@@ -130,6 +130,7 @@ const zentilePage = (() => {
       dialog.returnValue = '';
       dialog.dataset.shown = Number(dialog.dataset.shown || 0) + 1;
       dialog.showModal();
+      placeDialog(dialog);
     });
   }
 
@@ -194,13 +195,33 @@ const zentilePage = (() => {
     }
   }
 
-  // --- The opening slideshow's pictures, at one or two device pixels per pixel.
+  // --- The opening slideshow's pictures, drawn for the screen's density.
 
-  // Device pixels per game pixel: the screen's, times the page's whole-step zoom.
+  // The scales the pictures are drawn at (name@Nx.ext beside name.ext) and the
+  // theme icons' sizes, from the build's facts.
+  const kPictureScales = zentileFacts.pictureScales;
+  const kThemeIconSizes = zentileFacts.themeIconSizes;
+  // Device pixels per game pixel: the screen's, times the game's scale.
   let density = devicePixelRatio;
-  // A picture's file for that density, with the density it is drawn for, so
-  // that it keeps its size in CSS pixels.
-  const pictureSource = (name) => (density > 1 ? name.replace(/(\.\w+)$/, '@2x$1 2x') : name + ' 1x');
+  // The drawing for the density (the smallest that is not coarser, else the
+  // finest), declared at its own scale so that it keeps its size in CSS pixels.
+  function pictureSource(name) {
+    const scale = kPictureScales.find((s) => s >= density - 0.01) || kPictureScales[kPictureScales.length - 1];
+    return scale === 1 ? name + ' 1x' : `${name.replace(/(\.\w+)$/, `@${scale}x$1`)} ${scale}x`;
+  }
+  // The caption's 16 px icon: the theme icon or program icon drawn nearest to its size on the screen.
+  function captionIconSource() {
+    const sizes = kThemeIconSizes.map((size) => [size, `art/icons/hicolor/${size}x${size}/apps/zentile.png`])
+      .concat(kPictureScales.map((s) => [zentileFacts.programIconSize * s, s === 1 ? 'art/zentile.png' : `art/zentile@${s}x.png`]))
+      .sort((a, b) => a[0] - b[0]);
+    const [size, file] = sizes.find(([size]) => size >= 16 * density - 0.01) || sizes[sizes.length - 1];
+    return `${file} ${size / 16}x`;
+  }
+  // Without a src beside it, the one drawing in srcset is the one shown, at its declared density.
+  function showDrawing(picture, source) {
+    picture.removeAttribute('src');
+    picture.srcset = source;
+  }
   const prepared = new Map();
 
   function prepareOpeningPicture(index) {
@@ -215,7 +236,8 @@ const zentilePage = (() => {
 
   function showOpeningPicture(index) {
     const picture = $('imgOpening');
-    picture.srcset = pictureSource(`art/opening${index}.jpg`);
+    picture.dataset.name = `art/opening${index}.jpg`;
+    picture.srcset = pictureSource(picture.dataset.name);
     picture.hidden = false;
   }
 
@@ -247,8 +269,10 @@ const zentilePage = (() => {
 
   function showVersionDialog() {
     const dialog = $('frmVersion');
-    if (!dialog.open)
+    if (!dialog.open) {
       dialog.show();
+      placeDialog(dialog);
+    }
     $('cmdClose').focus();
   }
 
@@ -270,6 +294,7 @@ const zentilePage = (() => {
     const opener = holder.firstElementChild;
     if (opener.hasAttribute('aria-expanded'))
       opener.setAttribute('aria-expanded', 'true');
+    placeMenus();
     if (focusFirst)
       holder.querySelector(':scope > .menu [role=menuitem]').focus();
   }
@@ -420,17 +445,108 @@ const zentilePage = (() => {
   if (new URLSearchParams(location.search).has('symbols'))
     document.body.classList.add('symbols');
 
-  // Whole steps only, so that lines stay one pixel wide; the pictures drawn
-  // at twice the size serve any zoom above one device pixel per pixel.
+  // --- Fitting the game to the screen -------------------------------------
+
+  const kMargin = 2;   // CSS pixels kept free around the game and the boxes
+  const kTouchTarget = 24;   // the smallest target for a finger, in CSS pixels
+  const kMenuItemHeight = 17;
+  let scale = 1;
+
+  // The largest scale up to fit at which a game pixel covers whole device
+  // pixels, so that lines stay sharp; below one, fit itself: on a screen too
+  // small for the version dialog, text and button as large as they can be
+  // matter more than sharp lines.
+  function crispScale(fit) {
+    return fit >= 1 ? Math.floor(fit * devicePixelRatio + 1e-6) / devicePixelRatio : fit;
+  }
+  const onDevicePixels = (length) => Math.round(length * devicePixelRatio) / devicePixelRatio;
+  // Places by a transform from the top-left corner: layout positions would be
+  // rounded to 1/64 px, off the device pixels of a screen at three per pixel.
+  function placeAt(element, left, top, elementScale) {
+    element.style.transform = `translate(${onDevicePixels(left)}px, ${onDevicePixels(top)}px) scale(${elementScale})`;
+  }
+  const fitInto = (element, width, height) => crispScale(
+    Math.min((width - 2 * kMargin) / element.offsetWidth, (height - 2 * kMargin) / element.offsetHeight));
+
+  function viewArea() {
+    const view = window.visualViewport;
+    return view ? { left: view.offsetLeft, top: view.offsetTop, width: view.width, height: view.height }
+      : { left: 0, top: 0, width: innerWidth, height: innerHeight };
+  }
+
+  // A box at the game's scale, or smaller if it would not fit the visible
+  // area (above a phone's on-screen keyboard): message and password boxes
+  // centred on the game, the version dialog at its place beside the game's
+  // top-left corner, each moved wholly into view.
+  function placeDialog(dialog) {
+    if (!dialog.open)
+      return;
+    const area = viewArea();
+    const width = dialog.offsetWidth;
+    const height = dialog.offsetHeight;
+    const boxScale = Math.min(scale, fitInto(dialog, area.width, area.height));
+    const game = $('window').getBoundingClientRect();
+    let left = game.left + (game.width - width * boxScale) / 2;
+    let top = game.top + (game.height - height * boxScale) / 2;
+    if (dialog.id === 'frmVersion') {
+      left = game.left + 40 * scale;
+      top = game.top + 60 * scale;
+    }
+    const clamp = (at, start, room, size) => Math.max(start + kMargin, Math.min(at, start + room - kMargin - size));
+    placeAt(dialog, clamp(left, area.left, area.width, width * boxScale),
+      clamp(top, area.top, area.height, height * boxScale), boxScale);
+  }
+
+  // Under a finger, menus large enough for their items to be hit, where the game's scale is smaller.
+  function menuScale() {
+    if (!matchMedia('(pointer: coarse)').matches)
+      return scale;
+    return Math.max(scale, Math.ceil(kTouchTarget / kMenuItemHeight * devicePixelRatio - 1e-6) / devicePixelRatio);
+  }
+
+  // A submenu that would leave the screen opens on its parent's other side.
+  function placeMenus() {
+    for (const menu of document.querySelectorAll('#menubar .sub.open > .menu')) {
+      menu.classList.remove('leftward');
+      if (menu.getBoundingClientRect().right > document.documentElement.clientWidth)
+        menu.classList.add('leftward');
+    }
+  }
+
+  // The largest crisp scale at which the whole game fits the window, framed
+  // as a window where the frame costs no step or leaves the game large,
+  // centred on whole device pixels; then the pictures for that density and
+  // the open boxes and menus at their places.
   function fit() {
-    const box = $('window');
-    const step = Math.max(1, Math.floor(Math.min(innerWidth / box.offsetWidth, innerHeight / box.offsetHeight)));
-    box.style.transform = step > 1 ? `scale(${step})` : '';
-    density = step * devicePixelRatio;
+    const stage = $('stage');
+    const width = document.documentElement.clientWidth;
+    const height = document.documentElement.clientHeight;
+    stage.classList.remove('framed');
+    const bare = fitInto(stage, width, height);
+    stage.classList.add('framed');
+    const framed = fitInto(stage, width, height);
+    const useFrame = framed === bare || framed >= 2;
+    stage.classList.toggle('framed', useFrame);
+    scale = useFrame ? framed : bare;
+    document.documentElement.style.setProperty('--scale', String(scale));
+    document.documentElement.style.setProperty('--menu-zoom', String(menuScale() / scale));
+    placeAt(stage, (width - stage.offsetWidth * scale) / 2, (height - stage.offsetHeight * scale) / 2, scale);
+    density = scale * devicePixelRatio;
     for (const picture of [$('Image1'), $('VersionImage')])
-      picture.srcset = pictureSource('art/zentile.png');
+      showDrawing(picture, pictureSource('art/zentile.png'));
+    showDrawing($('captionIcon'), captionIconSource());
+    const opening = $('imgOpening');
+    if (opening.dataset.name)
+      opening.srcset = pictureSource(opening.dataset.name);
+    for (const dialog of document.querySelectorAll('dialog'))
+      placeDialog(dialog);
+    placeMenus();
   }
   addEventListener('resize', fit);
+  matchMedia('(pointer: coarse)').addEventListener('change', fit);
+  if (window.visualViewport)
+    for (const change of ['resize', 'scroll'])
+      visualViewport.addEventListener(change, () => document.querySelectorAll('dialog').forEach(placeDialog));
   fit();
 
   return {

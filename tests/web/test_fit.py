@@ -1,0 +1,296 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
+"""The page fitted to the screen, in headless Chromium with the device's
+metrics emulated: a desktop window, a phone held upright and sideways (touch,
+three device pixels per CSS pixel), narrow and very large windows. Sizes and
+places are measured with getBoundingClientRect; a game pixel must cover whole
+device pixels, the game must be as large as fits, boxes and menus over it.
+
+Usage: test_fit.py SITE_FOLDER [unittest arguments]. Exits 77 (skipped)
+when the folder has not been built."""
+import os
+import sys
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+import test_page
+from test_page import PageTest
+
+MARGIN = 2            # CSS pixels the page keeps free around the game
+TOUCH_TARGET = 24     # the smallest target for a finger
+CELL_TARGET = 44      # the smallest cell on a phone
+
+DESKTOP = (1280, 800, 1, False)
+PORTRAIT = (390, 844, 3, True)
+LANDSCAPE = (844, 390, 3, True)
+
+# Everything the page needs to judge a fit, measured in one go.
+GEOMETRY = """
+const rect = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+const game = document.getElementById('window');
+const stage = document.getElementById('stage');
+return {
+  view: [document.documentElement.clientWidth, document.documentElement.clientHeight],
+  scroll: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
+  ratio: devicePixelRatio,
+  game: rect(game), design: [game.offsetWidth, game.offsetHeight],
+  stage: rect(stage),
+  framed: stage.classList.contains('framed'),
+  icon: document.getElementById('Image1').currentSrc,
+};
+"""
+
+
+class Fit(PageTest):
+    def tearDown(self):
+        try:
+            super().tearDown()
+        finally:
+            self.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+            self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
+
+    # --- Screens ----------------------------------------------------------
+
+    def emulate(self, width, height, ratio, touch):
+        """Makes the window a screen of that size, density and pointer; the
+        page re-fits as the resize reaches it."""
+        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
+                                    {'enabled': touch, 'maxTouchPoints': 5 if touch else 1})
+        self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': touch,
+            'screenOrientation': {'type': 'portraitPrimary' if height >= width else 'landscapePrimary',
+                                  'angle': 0 if height >= width else 90}})
+        self.wait(lambda d: self.geometry()['view'] == [width, height])
+
+    def on_screen(self, width, height, ratio=1, touch=False):
+        self.emulate(width, height, ratio, touch)
+        self.open_page()
+        return self.geometry()
+
+    def geometry(self):
+        return self.js(GEOMETRY)
+
+    def rect(self, element):
+        return self.js('const r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom];',
+                       element)
+
+    # --- What every fit keeps ----------------------------------------------
+
+    def assertInside(self, rect, view, what):
+        left, top, right, bottom = rect
+        self.assertTrue(left >= -0.01 and top >= -0.01 and right <= view[0] + 0.01 and bottom <= view[1] + 0.01,
+                        '%s %s outside the view %s' % (what, rect, view))
+
+    def assertOnDevicePixels(self, value, ratio, what):
+        self.assertAlmostEqual(value * ratio, round(value * ratio), delta=0.02,
+                               msg='%s %s is not on whole device pixels at %s' % (what, value, ratio))
+
+    def assertTarget(self, element, least, what):
+        left, top, right, bottom = self.rect(element)
+        self.assertGreaterEqual(right - left, least - 0.01, what + ' width')
+        self.assertGreaterEqual(bottom - top, least - 0.01, what + ' height')
+
+    def scale_of(self, g):
+        return (g['game'][2] - g['game'][0]) / g['design'][0]
+
+    def assertCrispFit(self, g):
+        """The whole game shown, without scrolling, at a scale where each game
+        pixel covers whole device pixels, from a whole device pixel, and one
+        step larger would not fit."""
+        view, ratio = g['view'], g['ratio']
+        self.assertInside(g['stage'], view, 'the game')
+        self.assertLessEqual(g['scroll'], view)
+        scale = self.scale_of(g)
+        self.assertAlmostEqual((g['game'][3] - g['game'][1]) / g['design'][1], scale, places=3)
+        self.assertOnDevicePixels(scale, ratio, 'the scale')
+        self.assertOnDevicePixels(g['game'][0], ratio, 'the left edge')
+        self.assertOnDevicePixels(g['game'][1], ratio, 'the top edge')
+        if not g['framed']:
+            larger = scale + 1 / ratio
+            self.assertTrue(g['design'][0] * larger > view[0] - 2 * MARGIN or g['design'][1] * larger > view[1] - 2 * MARGIN,
+                            'scale %s, but %s would fit %s' % (scale, larger, view))
+        # The title's icon drawn for the density shown, or the finest there is.
+        density = scale * ratio
+        name = g['icon'].rsplit('/', 1)[1]
+        drawn = int(name[len('zentile@'):-len('x.png')]) if '@' in name else 1
+        self.assertTrue(drawn >= density - 0.01 or drawn == test_page.finest_picture_scale(),
+                        '%s at density %s' % (name, density))
+        return scale
+
+    # --- Tests --------------------------------------------------------------
+
+    def test_every_screen_shows_the_whole_game_crisp_and_as_large_as_fits(self):
+        screens = [
+            ('desktop', DESKTOP), ('phone upright', PORTRAIT), ('phone sideways', LANDSCAPE),
+            ('narrow phone', (320, 568, 2, True)), ('smallest', (280, 400, 1, False)),
+            ('tablet at 1.5', (800, 1280, 1.5, True)), ('large', (3840, 2160, 1, False)),
+            ('large at 2', (1920, 1080, 2, False)),
+        ]
+        for name, screen in screens:
+            with self.subTest(name):
+                self.assertCrispFit(self.on_screen(*screen))
+
+    def test_desktop_centres_the_game_in_a_window_frame(self):
+        g = self.on_screen(*DESKTOP)
+        self.assertCrispFit(g)
+        left, right = g['stage'][0], g['view'][0] - g['stage'][2]
+        self.assertLessEqual(abs(left - right), 2)
+        top, bottom = g['stage'][1], g['view'][1] - g['stage'][3]
+        self.assertLessEqual(abs(top - bottom), 2)
+        self.assertGreaterEqual(g['game'][3] - g['game'][1], g['view'][1] / 2)
+        self.assertTrue(g['framed'])
+        caption = self.by_id('frameCaption')
+        self.assertEqual(caption.text, 'Zentile')
+        # The caption over the game, the width of its frame.
+        caption_rect = self.rect(caption)
+        self.assertAlmostEqual(caption_rect[3], g['game'][1], delta=0.01)
+        self.assertAlmostEqual(caption_rect[0], g['game'][0], delta=0.01)
+        self.assertAlmostEqual(caption_rect[2], g['game'][2], delta=0.01)
+
+    def test_phone_upright_fills_the_width_with_finger_sized_targets(self):
+        g = self.on_screen(*PORTRAIT)
+        self.assertGreaterEqual(g['game'][2] - g['game'][0], 0.9 * g['view'][0])
+        self.assertFalse(g['framed'])
+        self.check_phone_targets(g['view'])
+
+    def test_phone_sideways_shows_the_whole_game_with_finger_sized_targets(self):
+        g = self.on_screen(*LANDSCAPE)
+        self.assertCrispFit(g)
+        self.check_phone_targets(g['view'])
+
+    def check_phone_targets(self, view):
+        for title in ('mnuGame', 'mnuHelp'):
+            self.assertTarget(self.by_id(title), TOUCH_TARGET, title)
+        # Every item of the deepest menu path, open at once, inside the view.
+        self.choose('ゲーム', 'スタート', '７×７')
+        for item in self.driver.find_elements(By.CSS_SELECTOR, '#menubar [role=menuitem]'):
+            if item.is_displayed():
+                self.assertTarget(item, TOUCH_TARGET, item.text)
+                self.assertInside(self.rect(item), view, item.text)
+        self.menu_item('2色', self.by_id('mnu7_7').find_element(By.XPATH, '..')).click()
+        self.settle()
+        board = self.cells()
+        self.assertEqual(len(board), 49)
+        for cell, row, column, _ in board:
+            self.assertTarget(cell, CELL_TARGET, 'cell %d,%d' % (row, column))
+            self.assertInside(self.rect(cell), view, 'cell %d,%d' % (row, column))
+
+        # The password box over the game, its field and buttons for a finger.
+        self.choose('ゲーム', 'パスワード')
+        self.wait(lambda d: self.js("return document.getElementById('ask').open"))
+        ask = self.by_id('ask')
+        self.assertInside(self.rect(ask), view, 'the password box')
+        for part in [self.by_id('askInput')] + ask.find_elements(By.TAG_NAME, 'button'):
+            self.assertTarget(part, TOUCH_TARGET, part.get_attribute('id') or part.text)
+        self.by_id('askInput').send_keys(Keys.ESCAPE)
+        self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
+        self.settle()
+
+        self.choose('ヘルプ', 'バージョン情報')
+        self.assertInside(self.rect(self.by_id('frmVersion')), view, 'the version dialog')
+        self.assertTarget(self.by_id('cmdClose'), TOUCH_TARGET, '閉じる')
+        self.by_id('cmdClose').click()
+
+    def test_boxes_stay_over_the_game_and_inside_small_and_large_screens(self):
+        for name, screen in [('320 wide', (320, 568, 2, True)), ('smallest', (280, 400, 1, False)),
+                             ('desktop', DESKTOP), ('large', (3840, 2160, 1, False))]:
+            with self.subTest(name):
+                g = self.on_screen(*screen)
+                scale = self.scale_of(g)
+                self.choose('ヘルプ', 'バージョン情報')
+                version = self.by_id('frmVersion')
+                self.assertInside(self.rect(version), g['view'], 'the version dialog')
+                self.assertInside(self.rect(self.by_id('cmdClose')), g['view'], '閉じる')
+                self.assertLessEqual(self.box_scale(version), scale + 1e-6)
+                if self.box_scale(version) < scale - 1e-6:
+                    # Shrunk to the screen: as large as fits, not a smaller sharp step.
+                    left, top, right, bottom = self.rect(version)
+                    self.assertTrue(right - left >= g['view'][0] - 2 * MARGIN - 1
+                                    or bottom - top >= g['view'][1] - 2 * MARGIN - 1, (left, top, right, bottom))
+                self.by_id('cmdClose').click()
+                self.start(3, 2)
+                self.assertEqual(self.play_to_clear(2), test_page.CLEAR)
+                box = self.by_id('box')
+                self.assertInside(self.rect(box), g['view'], 'the message box')
+                self.assertAlmostEqual(self.box_scale(box), scale, places=3)
+                self.assertCentredOnTheGame(box)
+                self.answer_box()
+                self.answer_box()
+
+    def box_scale(self, dialog):
+        return (self.rect(dialog)[2] - self.rect(dialog)[0]) / self.js('return arguments[0].offsetWidth', dialog)
+
+    def assertCentredOnTheGame(self, dialog):
+        box, game = self.rect(dialog), self.geometry()['game']
+        for low, high in ((0, 2), (1, 3)):
+            self.assertLessEqual(abs((box[low] + box[high]) - (game[low] + game[high])) / 2, 1,
+                                 'box %s, game %s' % (box, game))
+
+    def test_turning_the_phone_in_a_box_keeps_it_usable(self):
+        self.on_screen(*PORTRAIT)
+        self.start(3, 2)
+        self.choose('ゲーム', 'パスワード')
+        self.wait(lambda d: self.js("return document.getElementById('ask').open"))
+        field = self.by_id('askInput')
+        field.send_keys('wi')
+        # Sideways, upright, then upright above an on-screen keyboard's height.
+        for screen in (LANDSCAPE, PORTRAIT, (390, 420, 3, True)):
+            with self.subTest(screen=screen):
+                self.emulate(*screen)
+                self.assertInside(self.rect(self.by_id('ask')), self.geometry()['view'], 'the password box')
+                self.assertEqual(self.js('return document.activeElement.id'), 'askInput')
+                self.assertCentredOnTheGame(self.by_id('ask'))
+        field.send_keys('pe')
+        self.assertEqual(field.get_attribute('value'), 'wipe')   # nothing typed lost or doubled
+        field.send_keys(Keys.ESCAPE)
+        self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
+        self.settle()
+        self.assertEqual(self.status(), ('S321', '1ターン'))
+
+    def test_turning_the_phone_with_a_menu_open_keeps_it_usable(self):
+        self.on_screen(*PORTRAIT)
+        self.choose('ゲーム', 'スタート', '３×３')
+        self.emulate(*LANDSCAPE)
+        menubar = self.by_id('menubar')
+        item = self.menu_item('2色', menubar)
+        self.assertTrue(item.is_displayed())
+        self.assertInside(self.rect(item), self.geometry()['view'], '2色')
+        item.click()
+        self.settle()
+        self.assertEqual(self.status(), ('S321', '1ターン'))
+
+    def test_a_tap_after_a_refit_presses_once_where_it_lands(self):
+        self.on_screen(*PORTRAIT)
+        self.start(7, 2)
+        for turn, screen in enumerate((LANDSCAPE, PORTRAIT, DESKTOP), start=2):
+            with self.subTest(screen=screen):
+                self.emulate(*screen)
+                # The cell under the point the page reports for it takes the tap, once.
+                cell = self.cells()[24][0]
+                left, top, right, bottom = self.rect(cell)
+                x, y = (left + right) / 2, (top + bottom) / 2
+                self.assertEqual(self.js('return document.elementFromPoint(arguments[0], arguments[1])', x, y), cell)
+                if screen[3]:
+                    for kind in ('touchStart', 'touchEnd'):
+                        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {
+                            'type': kind, 'touchPoints': [{'x': x, 'y': y}] if kind == 'touchStart' else []})
+                else:
+                    cell.click()
+                self.settle()
+                self.assertEqual(self.status()[1], '%dターン' % turn)
+
+
+if __name__ == '__main__':
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    test_page.SITE = sys.argv.pop(1)
+    if not os.path.exists(os.path.join(test_page.SITE, 'zentile.wasm')):
+        print('The page is not built in %s: bash scripts/web.sh --build-only' % test_page.SITE)
+        sys.exit(77)
+    unittest.main(verbosity=2)
