@@ -7,6 +7,7 @@ of the test. A test may answer a path its own way, to play a broken server."""
 import functools
 import http.server
 import socket
+import sys
 import threading
 
 
@@ -30,11 +31,19 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class _Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # The browser drops downloads it no longer needs; that is no fault.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 class PageServer:
     def __init__(self, site):
         handler = functools.partial(_Handler, directory=site)
-        self._httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-        self._httpd.daemon_threads = True
+        self._httpd = _Server(('127.0.0.1', 0), handler)
         self._httpd.answers = {}
         self._httpd.connections = set()
         self.url = 'http://127.0.0.1:%d/' % self._httpd.server_address[1]
