@@ -15,7 +15,10 @@ then bench/web.py [RUNS].
   server in the same browser, loads taken in turn, medians;
 - the CPU the page uses on the title screen after the attract loop's reset, over 10 s;
 - a click on a 7x7 cell: the time until the board is updated, which is
-  before the browser draws its next frame (16.7 ms at 60 Hz)."""
+  before the browser draws its next frame (16.7 ms at 60 Hz);
+- the service worker (worker_visits): time to the title of a repeat visit
+  served by the worker against the plain page's first visit, and of a first
+  visit with and without the worker."""
 import gzip
 import os
 import re
@@ -84,6 +87,7 @@ def main():
     driver = browser.driver
     driver.execute_cdp_cmd('Network.enable', {})
     driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+    driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})   # every visit a first one
     try:
         page, plain = [], []
         time_to_title(driver, server.url)          # warm the browser up once
@@ -143,5 +147,63 @@ def main():
         shutil.rmtree(folder, ignore_errors=True)
 
 
+def worker_visits(runs):
+    """Time to title of visits with the service worker, the loads of each run
+    in turn in one browser with the HTTP cache off: a first visit of the site
+    and the repeat visit its worker serves, and a first visit of the site
+    without the worker and of the plain page, the two pairs in turn first.
+    Each run serves both sites
+    from new servers: a new port is a new origin, with no worker or cache yet."""
+    folder = plain_site()
+    page_script = os.path.join(folder, 'zentile-page.js')
+    with open(page_script, encoding='utf-8') as f:
+        script = f.read()
+    with open(page_script, 'w', encoding='utf-8') as f:
+        f.write(script.replace('keepSiteOffline();', ''))
+    browser = Browser()
+    driver = browser.driver
+    driver.execute_cdp_cmd('Network.enable', {})
+    driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+
+    def one_run(times, worker_first):
+        site, bare = PageServer(SITE), PageServer(folder)
+        took = {}
+
+        def with_worker():
+            took['first'] = time_to_title(driver, site.url)
+            # The worker's install downloads the site once more: let it end first.
+            driver.execute_async_script('navigator.serviceWorker.ready.then(() => arguments[0]())')
+            took['repeat'] = time_to_title(driver, site.url)
+
+        def without():
+            took['first, no worker'] = time_to_title(driver, bare.url)
+            took['plain page'] = time_to_title(driver, bare.url + 'plain.html')
+        try:
+            for part in ((with_worker, without) if worker_first else (without, with_worker)):
+                part()
+        finally:
+            site.stop()
+            bare.stop()
+        for name, value in took.items():
+            times.setdefault(name, []).append(value)
+
+    try:
+        one_run({}, True)   # warm the browser up once
+        times = {}
+        for run in range(runs):
+            one_run(times, run % 2 == 0)   # in both orders
+        median = {name: statistics.median(values) for name, values in times.items()}
+        print('service worker, time to title, median of %d:' % runs)
+        for name, value in median.items():
+            print('  %-18s %6.1f ms' % (name, value))
+        print('  repeat visit / plain page first visit: %.2f x (target at most 1)'
+              % (median['repeat'] / median['plain page']))
+        print('  first visit with / without the worker: %.3f (target within 5 %%)'
+              % (median['first'] / median['first, no worker']))
+    finally:
+        browser.quit()
+        shutil.rmtree(folder, ignore_errors=True)
+
 if __name__ == '__main__':
     main()
+    worker_visits(int(sys.argv[1]) if len(sys.argv) > 1 else 15)

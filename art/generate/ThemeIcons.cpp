@@ -12,13 +12,9 @@ namespace artgen {
 
 namespace {
 
-// Where the cells lie: the outer black margin, the cell side, the black gap
-// between cells and the width of the bevel, all in pixels. Each size has its
-// own whole numbers, near 48x48's 3, 12, 3 and 1 scaled, so that no edge
-// falls between pixels; 16 px has no room for a bevel.
-struct Grid {
-    int size, margin, cell, gap, bevel;
-};
+// Each size has its own whole numbers, near 48x48's 3, 12, 3 and 1 scaled, so
+// that no edge falls between pixels; 16 px has no room for a bevel.
+using Grid = IconGrid;
 
 constexpr Grid kGrids[] = {
     {16, 1, 4, 1, 0},  {24, 1, 6, 2, 1},   {32, 2, 8, 2, 1},     {48, 3, 12, 3, 1},
@@ -70,16 +66,19 @@ QList<Patch> Patches(const Grid& g)
 
 } // namespace
 
+QImage IconOnGrid(const IconGrid& grid)
+{
+    QImage image(grid.size, grid.size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (const Patch& patch : Patches(grid))
+        painter.fillRect(patch.rect, patch.colour);
+    return image;
+}
+
 QImage ThemeIcon(int size)
 {
     const Grid* grid = GridOf(size);
-    if (!grid)
-        return {};
-    QImage image(size, size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    for (const Patch& patch : Patches(*grid))
-        painter.fillRect(patch.rect, patch.colour);
-    return image;
+    return grid ? IconOnGrid(*grid) : QImage();
 }
 
 QString ScalableThemeIcon()

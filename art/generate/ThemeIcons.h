@@ -16,6 +16,15 @@ namespace artgen {
 // the 48x48 program icon itself, which is installed as the theme's 48 px icon.
 using zentile::kThemeIconSizes;
 
+// Where the icon's cells lie, in pixels: the outer black margin, the cell
+// side, the black gap between cells and the width of the bevel.
+struct IconGrid {
+    int size, margin, cell, gap, bevel;
+};
+
+// The program icon's motif on a grid of its own, size x size pixels.
+QImage IconOnGrid(const IconGrid& grid);
+
 // The program icon's motif (3x3 raised cells on black: grey corners and centre,
 // red top and bottom middle, green left and right middle) drawn crisply at one
 // of kThemeIconSizes: every edge on a whole pixel.

@@ -16,6 +16,7 @@
 #include "ProgramIcon.h"
 #include "TextFont.h"
 #include "ThemeIcons.h"
+#include "WebAppIcons.h"
 
 int main(int argc, char* argv[])
 {
@@ -45,6 +46,7 @@ int main(int argc, char* argv[])
     ok &= icon.save(out.filePath("zentile.png"), "PNG");
     ok &= artgen::WriteIco16(icon, out.filePath("zentile.ico"));
     ok &= artgen::WriteThemeIcons(QDir(out.filePath("icons"))); // the desktop's icon theme
+    ok &= artgen::WriteWebAppIcons(out);                        // the web page's, as an installed app
     for (int i = 0; i < artgen::kOpeningPictureCount; ++i)
         ok &= artgen::OpeningPicture(i).save(out.filePath(QStringLiteral("opening%1.jpg").arg(i)), "JPG", 92);
     ok &= artgen::WriteLargerArt(out);

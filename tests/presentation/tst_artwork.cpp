@@ -52,6 +52,10 @@ QString ThemeIconFile(int size)
     return QStringLiteral("icons/hicolor/%1x%1/apps/zentile.png").arg(size);
 }
 
+// The web page's icons as an installed app: (file, size); the maskable one last.
+const QList<QPair<QString, int>> kWebAppIcons{
+    {"web/zentile-192.png", 192}, {"web/zentile-512.png", 512}, {"web/zentile-maskable.png", 512}};
+
 bool Near(const QColor& a, const QColor& b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
@@ -114,6 +118,7 @@ private slots:
     void themeIcons_data();
     void themeIcons();
     void scalableIconDrawsTheProgramIcon();
+    void maskableIconKeepsToTheSafeCircle();
     void windowIconHasEveryThemeSize();
     void doubleSizePicturesShowTheSame_data();
     void doubleSizePicturesShowTheSame();
@@ -284,6 +289,8 @@ void tst_artwork::generatorDrawsTheCommittedArt()
     }
     for (int size : kThemeIconSizes)
         files << ThemeIconFile(size);
+    for (const auto& [file, size] : kWebAppIcons)
+        files << file;
     for (const QString& name : files) {
         const QImage drawn(QDir(out.path()).filePath(name));
         const QImage committed(ArtFile(qPrintable(name)));
@@ -306,9 +313,12 @@ void tst_artwork::generatorDrawsTheCommittedArt()
 
 void tst_artwork::themeIcons_data()
 {
+    QTest::addColumn<QString>("file");
     QTest::addColumn<int>("size");
     for (int size : kThemeIconSizes)
-        QTest::newRow(qPrintable(QString::number(size))) << size;
+        QTest::newRow(qPrintable(QString::number(size))) << ThemeIconFile(size) << size;
+    for (const auto& [file, size] : kWebAppIcons.first(2))
+        QTest::newRow(qPrintable(file)) << file << size;
 }
 
 // Each size shows the program icon's motif: black corners, and at the centre
@@ -316,8 +326,9 @@ void tst_artwork::themeIcons_data()
 // corners and centre, red top and bottom middle, green left and right middle.
 void tst_artwork::themeIcons()
 {
+    QFETCH(QString, file);
     QFETCH(int, size);
-    const QImage icon(ArtFile(qPrintable(ThemeIconFile(size))));
+    const QImage icon(ArtFile(qPrintable(file)));
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.size(), QSize(size, size));
     for (QPoint p : {QPoint(0, 0), QPoint(size - 1, size - 1), QPoint(0, size - 1), QPoint(size - 1, 0)})
@@ -338,6 +349,28 @@ void tst_artwork::themeIcons()
                 QVERIFY2(IsGrey(c), qPrintable(where));
         }
     }
+}
+
+// A launcher may show only the circle of 80 % of a maskable icon's side: the
+// whole motif lies within it, with black to the edges, and keeps its colours.
+void tst_artwork::maskableIconKeepsToTheSafeCircle()
+{
+    const auto& [file, size] = kWebAppIcons.last();
+    const QImage icon(ArtFile(qPrintable(file)));
+    QCOMPARE(icon.size(), QSize(size, size));
+    const double centre = (size - 1) / 2.0, radius = 0.4 * size;
+    QSet<QRgb> colours;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QColor c = icon.pixelColor(x, y);
+            colours.insert(c.rgb());
+            if (c != QColor(Qt::black))
+                QVERIFY2(std::hypot(x - centre, y - centre) <= radius,
+                         qPrintable(QString("(%1, %2) is %3, outside the circle").arg(x).arg(y).arg(c.name())));
+        }
+    }
+    for (const QColor& c : {kRed, kGreen, QColor(192, 192, 192)})
+        QVERIFY2(colours.contains(c.rgb()), qPrintable(c.name()));
 }
 
 // Drawn at its own 48 x 48 grid, the vector icon is the program icon to the pixel.

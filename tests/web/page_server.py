@@ -6,10 +6,20 @@
 of the test. A test may answer a path its own way, to play a broken server."""
 import functools
 import http.server
+import socket
+import sys
 import threading
 
 
 class _Handler(http.server.SimpleHTTPRequestHandler):
+    def setup(self):
+        super().setup()
+        self.server.connections.add(self.connection)
+
+    def finish(self):
+        super().finish()
+        self.server.connections.discard(self.connection)
+
     def do_GET(self):
         answer = self.server.answers.get(self.path.split('?')[0])
         if answer:
@@ -21,12 +31,21 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class _Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # The browser drops downloads it no longer needs; that is no fault.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 class PageServer:
     def __init__(self, site):
         handler = functools.partial(_Handler, directory=site)
-        self._httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-        self._httpd.daemon_threads = True
+        self._httpd = _Server(('127.0.0.1', 0), handler)
         self._httpd.answers = {}
+        self._httpd.connections = set()
         self.url = 'http://127.0.0.1:%d/' % self._httpd.server_address[1]
         self._thread = threading.Thread(target=self._httpd.serve_forever, daemon=True)
         self._thread.start()
@@ -39,8 +58,14 @@ class PageServer:
         self._httpd.answers.clear()
 
     def stop(self):
+        """Stops serving, also on the connections the browser keeps open."""
         self._httpd.shutdown()
         self._httpd.server_close()
+        for connection in list(self._httpd.connections):
+            try:
+                connection.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
 
 
 def reply(status, body=b'', content_type='application/octet-stream', length=None):

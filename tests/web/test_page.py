@@ -44,9 +44,11 @@ class PageTest(unittest.TestCase):
         cls.server = PageServer(SITE)
         cls.browser = Browser()
         cls.driver = cls.browser.driver
-        # Every load asks the server, so that a test's broken answer is seen.
+        # Every load asks the server, so that a test's broken answer is seen;
+        # the service worker and its offline copy have tests of their own.
         cls.driver.execute_cdp_cmd('Network.enable', {})
         cls.driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+        cls.driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})
 
     @classmethod
     def tearDownClass(cls):

@@ -4,12 +4,14 @@
 
 #include "PageMarkup.h"
 
+#include <cstdio>
 #include <map>
 
 #include "Text.h"
 #include "flow/ModeSelection.h"
 #include "handlers/AccessibleNames.h"
 #include "handlers/Menus.h"
+#include "look/Colours.h"
 #include "look/MainWindowLook.h"
 #include "look/VersionDialogLook.h"
 #include "look/VersionText.h"
@@ -82,6 +84,14 @@ std::string VersionLabels(bool inInfoFrame)
     return html;
 }
 
+// "#rrggbb", as the app's manifest wants a colour.
+std::string HexColour(const look::Rgb& colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    return text;
+}
+
 } // namespace
 
 std::string PageMarkup(const std::string& pageTemplate)
@@ -98,6 +108,7 @@ std::string PageMarkup(const std::string& pageTemplate)
         {"VERSION_INFO_LABELS", VersionLabels(true)},
         {"VERSION_LABELS", VersionLabels(false)},
         {"CLOSE", HtmlText(look::version::kCloseText)},
+        {"LAVENDER", HexColour(look::kLavender)},
     };
     std::string page;
     std::size_t at = 0;

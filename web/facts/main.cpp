@@ -6,10 +6,12 @@
 // game's look and of the module's side of the page, so that the hand-written
 // page holds no copy of them. Run by the page's build:
 //
-//   zentile-page-facts STYLE_IN STYLE_OUT MARKUP_IN MARKUP_OUT SCRIPT_IN SCRIPT_OUT EXPORTS_OUT
+//   zentile-page-facts STYLE_IN STYLE_OUT MARKUP_IN MARKUP_OUT SCRIPT_IN SCRIPT_OUT
+//                      MANIFEST_IN MANIFEST_OUT EXPORTS_OUT
 //
 // The style sheet and the script get the facts before their hand-written
-// text; the markup is a template whose {{NAME}}s are filled in.
+// text; the markup and the app's manifest are templates whose {{NAME}}s are
+// filled in.
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -44,11 +46,13 @@ void WriteFile(const char* path, const std::string& text)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 8)
-        Fail("usage: zentile-page-facts STYLE_IN STYLE_OUT MARKUP_IN MARKUP_OUT SCRIPT_IN SCRIPT_OUT EXPORTS_OUT");
+    if (argc != 10)
+        Fail("usage: zentile-page-facts STYLE_IN STYLE_OUT MARKUP_IN MARKUP_OUT SCRIPT_IN SCRIPT_OUT MANIFEST_IN "
+             "MANIFEST_OUT EXPORTS_OUT");
     WriteFile(argv[2], PageStyle() + "\n" + ReadFile(argv[1]));
     WriteFile(argv[4], PageMarkup(ReadFile(argv[3])));
     WriteFile(argv[6], PageScriptFacts() + ReadFile(argv[5]));
-    WriteFile(argv[7], ExportedFunctions());
+    WriteFile(argv[8], PageMarkup(ReadFile(argv[7])));
+    WriteFile(argv[9], ExportedFunctions());
     return 0;
 }

@@ -559,6 +559,18 @@ const zentilePage = (() => {
   };
 })();
 
+// Keeps the site on the device, for starts without the network, where the
+// browser lets it (not from file:, nor in some private modes); the game
+// never depends on it. Registered once the title shows, so that the first
+// visit's downloads come first.
+function keepSiteOffline() {
+  try {
+    navigator.serviceWorker.register('zentile-worker.js', { updateViaCache: 'none' }).catch(() => {});
+  } catch (error) {
+    // No service workers here.
+  }
+}
+
 // The module's settings, read by zentile.js as it loads.
 var Module = {
   onRuntimeInitialized() {
@@ -566,6 +578,7 @@ var Module = {
     zentilePage.ready = true;
     performance.mark('zentile-title');
     document.body.dataset.ready = 'true';
+    keepSiteOffline();
   },
   onAbort() { zentilePage.loadFailed(); },
 };

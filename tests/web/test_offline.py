@@ -1,0 +1,333 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Zentile developers
+#
+# SPDX-License-Identifier: MIT
+
+"""The page as an installed app in headless Chromium: the manifest accepted,
+play with the server stopped after one visit, the stage file from the server
+first and its kept copy, a new build taken in whole, a site in a sub-folder,
+and play from the network when the service worker cannot help.
+
+Each test serves its own copy of the site (it edits files) to a fresh
+browser profile. Usage: test_offline.py SITE_FOLDER [unittest arguments].
+Exits 77 (skipped) when the folder has not been built."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import test_page
+from browser import Browser
+from page_server import PageServer, reply
+from test_page import CLEAR, PageTest
+
+WRITE_WORKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'web', 'WriteWorker.cmake')
+SUB_PATH = 'games/zentile/'
+S321_A = b'S321\r\n1#0#0\r\n0#1#0\r\n0#0#1\r\n'
+S321_B = b'S321\r\n0#0#0\r\n0#1#0\r\n0#0#0\r\n'
+UNREADABLE = '読み込めません'
+
+
+def late(seconds, respond):
+    """An answer that comes after the given time."""
+    def answer(handler):
+        time.sleep(seconds)
+        respond(handler)
+    return answer
+
+
+class OfflineTest(PageTest):
+    sub_path = ''
+
+    @classmethod
+    def setUpClass(cls):
+        pass
+
+    @classmethod
+    def tearDownClass(cls):
+        pass
+
+    def setUp(self):
+        self.open_site()
+
+    def tearDown(self):
+        self.close_site()
+
+    def open_site(self):
+        """A fresh copy of the site, its server and a browser with a fresh profile."""
+        self.root = tempfile.mkdtemp(prefix='zentile-site-')
+        self.site = os.path.join(self.root, self.sub_path)
+        shutil.copytree(test_page.SITE, self.site, dirs_exist_ok=True)
+        self.server = PageServer(self.root)
+        self.running = True
+        self.browser = Browser()
+        self.driver = self.browser.driver
+        self.page_url = self.server.url + self.sub_path
+
+    def close_site(self):
+        try:
+            # The browser logs failed downloads and a refused worker; a script error is never logged.
+            errors = [entry['message'] for entry in self.driver.get_log('browser')
+                      if entry['level'] == 'SEVERE' and entry.get('source') != 'network']
+            self.assertEqual(errors, [])
+        finally:
+            self.browser.quit()
+            self.stop_server()
+            shutil.rmtree(self.root, ignore_errors=True)
+
+    def stop_server(self):
+        if self.running:
+            self.server.stop()
+            self.running = False
+
+    # --- Driving the browser and the worker -------------------------------
+
+    def open_page(self, query=''):
+        self.driver.get(self.page_url + query)
+        self.wait(lambda d: self.js("return document.body && document.body.dataset.ready === 'true'"))
+
+    def run_async(self, script, *args):
+        """Runs script as the body of an async function and returns its result."""
+        return self.driver.execute_async_script(
+            'const done = arguments[arguments.length - 1];'
+            '(async () => {' + script + '})(...arguments).then(done, (e) => done("error: " + e));', *args)
+
+    def worker_ready(self):
+        """Waits until the worker of the page's folder is active; returns its cache's name."""
+        return self.run_async('await navigator.serviceWorker.ready; return (await caches.keys()).join("|");')
+
+    def caches(self):
+        return self.run_async('return await caches.keys();')
+
+    def first_visit(self):
+        """Opens the page, waits for the worker, and opens it again under the worker."""
+        self.open_page()
+        self.worker_ready()
+        self.open_page()
+        self.assertTrue(self.js('return !!navigator.serviceWorker.controller'))
+
+    def board(self):
+        return [c[3] for c in self.cells()]
+
+    def start_and_read_board(self):
+        self.start(3, 2)
+        board = self.board()
+        self.choose('ゲーム', '中止')
+        return board
+
+    def start_and_read_message(self):
+        self.start(3, 2)
+        text = self.box_text(timeout=30)
+        self.answer_box()
+        self.assertTrue(self.title_shown())
+        return text
+
+    def installability_errors(self):
+        return self.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})['installabilityErrors']
+
+
+class Installable(OfflineTest):
+    def test_manifest_accepted(self):
+        self.first_visit()
+        self.assertEqual(self.installability_errors(), [])
+        manifest = self.driver.execute_cdp_cmd('Page.getAppManifest', {})
+        self.assertEqual(manifest['errors'], [])
+        self.assertTrue(manifest['url'].endswith('/zentile.webmanifest'), manifest['url'])
+
+
+class OfflineAfterOneVisit(OfflineTest):
+    def test_server_stopped_reload_plays_to_a_clear(self):
+        self.first_visit()
+        self.stop_server()
+        self.driver.refresh()
+        self.wait(lambda d: self.js("return document.body.dataset.ready === 'true'"))
+        self.assertTrue(self.title_shown())
+        self.start(3, 2)
+        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.assertEqual(self.play_to_clear(2), CLEAR)
+        self.answer_box()
+        # Nothing of the game is kept: only this build's one cache, of site files.
+        self.assertEqual(len(self.caches()), 1)
+        kept = self.run_async('const c = await caches.open((await caches.keys())[0]);'
+                              'return (await c.keys()).map((r) => r.url.slice(location.href.length));')
+        self.assertEqual(sorted(kept), sorted(self.site_files()))
+
+    def site_files(self):
+        files = []
+        for folder, _, names in os.walk(self.site):
+            files += [os.path.relpath(os.path.join(folder, n), self.site) for n in names]
+        files.remove('zentile-worker.js')
+        return files
+
+    def test_no_stage_file_kept_gives_the_message_then_the_title(self):
+        # The host had none when the site was kept.
+        self.server.answer('/Zentile.dat', reply(404, b'<html>not found</html>', 'text/html'))
+        self.first_visit()
+        self.stop_server()
+        self.driver.refresh()
+        self.wait(lambda d: self.js("return document.body.dataset.ready === 'true'"))
+        text = self.start_and_read_message()
+        self.assertIn('Zentile.dat', text)
+        self.assertIn(UNREADABLE, text)
+
+
+class StageFileFromTheServerFirst(OfflineTest):
+    def test_edited_file_takes_effect_at_the_next_start(self):
+        self.first_visit()
+        self.server.answer('/Zentile.dat', reply(200, S321_A))
+        self.assertEqual(self.start_and_read_board(), [1, 0, 0, 0, 1, 0, 0, 0, 1])
+        self.server.answer('/Zentile.dat', reply(200, S321_B))
+        self.assertEqual(self.start_and_read_board(), [0, 0, 0, 0, 1, 0, 0, 0, 0])
+        # The last good answer is the one kept for offline starts.
+        self.stop_server()
+        self.assertEqual(self.start_and_read_board(), [0, 0, 0, 0, 1, 0, 0, 0, 0])
+
+    def test_error_answers_reach_the_page_and_are_never_kept(self):
+        rows = [
+            ('404 with an HTML page', reply(404, b'<html>not found</html>', 'text/html'), '見つかりません'),
+            ('server error', reply(500), UNREADABLE),
+            ('HTML page with 200', reply(200, b'<!DOCTYPE html><p>S321', 'text/html'), UNREADABLE),
+            ('body cut short', reply(200, S321_B, length=len(S321_B) + 5000), UNREADABLE),
+            ('oversized body', reply(200, b'/' * (2 << 20)), UNREADABLE),
+        ]
+        self.server.answer('/Zentile.dat', reply(200, S321_B))
+        self.first_visit()
+        self.assertEqual(self.start_and_read_board(), [0, 0, 0, 0, 1, 0, 0, 0, 0])
+        for name, answer, message in rows:
+            with self.subTest(name):
+                self.server.answer('/Zentile.dat', answer)
+                self.assertIn(message, self.start_and_read_message())
+        self.stop_server()
+        self.assertEqual(self.start_and_read_board(), [0, 0, 0, 0, 1, 0, 0, 0, 0])
+
+    def test_slow_server_plays_the_kept_copy(self):
+        self.server.answer('/Zentile.dat', reply(200, S321_B))
+        self.first_visit()
+        self.server.answer('/Zentile.dat', late(20, reply(200, S321_A)))
+        self.assertEqual(self.start_and_read_board(), [0, 0, 0, 0, 1, 0, 0, 0, 0])
+
+
+class NewBuild(OfflineTest):
+    """A site in a sub-folder, updated: the old build serves its page whole
+    while the new one is fetched, and the next visit runs the new one."""
+    sub_path = SUB_PATH
+
+    def put_new_build(self):
+        with open(os.path.join(self.site, 'index.html'), 'a', encoding='utf-8') as page:
+            page.write('<script>document.documentElement.dataset.build = "2";</script>\n')
+        with open(os.path.join(self.site, 'zentile.css'), 'a', encoding='utf-8') as style:
+            style.write(':root { --build: 2; }\n')
+        subprocess.run(['cmake', '-DSITE=' + self.site, '-P', WRITE_WORKER], check=True)
+
+    def build_marks(self):
+        return self.js('return [document.documentElement.dataset.build || "1",'
+                       ' getComputedStyle(document.documentElement).getPropertyValue("--build").trim() || "1"]')
+
+    def leave(self):
+        """Closes the page: the server's blank page, outside the site's folder,
+        until the new build has taken over."""
+        with open(os.path.join(self.root, 'blank.html'), 'w', encoding='utf-8') as blank:
+            blank.write('<!DOCTYPE html><title>blank</title>')
+        self.driver.get(self.server.url + 'blank.html')
+        self.run_async('for (;;) {'
+                       '  const r = await navigator.serviceWorker.getRegistration(arguments[0]);'
+                       '  if (!r.waiting && r.active && r.active.state === "activated") return;'
+                       '  await new Promise((resolve) => setTimeout(resolve, 50));'
+                       '}', self.page_url)
+
+    def test_next_visit_runs_the_new_build_and_drops_the_old_cache(self):
+        self.first_visit()
+        old_caches = self.caches()
+        self.assertEqual(len(old_caches), 1)
+        self.assertIn(self.page_url, old_caches[0])
+        self.put_new_build()
+        # The visit that finds the change still runs the old build, all of it.
+        self.open_page()
+        self.assertEqual(self.build_marks(), ['1', '1'])
+        self.run_async('const r = await navigator.serviceWorker.getRegistration();'
+                       'while (!r.waiting) await new Promise((resolve) => setTimeout(resolve, 50));')
+        self.assertEqual(self.build_marks(), ['1', '1'])
+        self.leave()
+        self.open_page()
+        self.assertEqual(self.build_marks(), ['2', '2'])
+        new_caches = self.caches()
+        self.assertEqual(len(new_caches), 1)
+        self.assertNotEqual(new_caches, old_caches)
+        # And the new build plays offline.
+        self.stop_server()
+        self.driver.refresh()
+        self.wait(lambda d: self.js("return document.body.dataset.ready === 'true'"))
+        self.assertEqual(self.build_marks(), ['2', '2'])
+        self.start(3, 2)
+        self.assertEqual(self.status(), ('S321', '1ターン'))
+
+    def test_sub_path_installs_and_plays_offline(self):
+        self.first_visit()
+        self.assertEqual(self.installability_errors(), [])
+        scope = self.run_async('return (await navigator.serviceWorker.getRegistration()).scope;')
+        self.assertEqual(scope, self.page_url)
+        self.stop_server()
+        self.driver.refresh()
+        self.wait(lambda d: self.js("return document.body.dataset.ready === 'true'"))
+        self.start(3, 2)
+        self.assertEqual(self.status(), ('S321', '1ターン'))
+
+
+class WithoutTheWorker(OfflineTest):
+    """Where the worker cannot keep the site, the page plays from the server."""
+
+    def spoil_a_file(self):
+        # The host between two builds: a file that is not of the worker's build.
+        with open(os.path.join(self.site, 'zentile.css'), 'a', encoding='utf-8') as style:
+            style.write('\n')
+
+    def refuse_the_worker(self):
+        self.server.answer('/zentile-worker.js', reply(404, b'not found', 'text/plain'))
+
+    def fill_the_quota(self):
+        self.driver.execute_cdp_cmd('Storage.overrideQuotaForOrigin',
+                                    {'origin': self.server.url.rstrip('/'), 'quotaSize': 1024})
+
+    def test_page_plays_when_the_worker_fails(self):
+        for name, fault in (('worker refused', self.refuse_the_worker),
+                            ('file not of the build', self.spoil_a_file),
+                            ('storage quota full', self.fill_the_quota)):
+            with self.subTest(name):
+                fault()
+                self.open_page()
+                self.open_page()
+                # Once the install has ended, no worker is left to serve.
+                registration = self.run_async(
+                    'for (;;) {'
+                    '  const r = await navigator.serviceWorker.getRegistration();'
+                    '  if (!r || !r.installing) return r ? [!!r.active, !!r.waiting] : null;'
+                    '  await new Promise((resolve) => setTimeout(resolve, 50));'
+                    '}')
+                self.assertIn(registration, (None, [False, False]))
+                self.assertFalse(self.js('return !!navigator.serviceWorker.controller'))
+                self.start(3, 2)
+                self.assertEqual(self.status(), ('S321', '1ターン'))
+            self.close_site()
+            self.open_site()
+
+    def test_cache_deleted_by_the_browser(self):
+        self.first_visit()
+        self.run_async('for (const name of await caches.keys()) await caches.delete(name);')
+        self.open_page()
+        self.assertTrue(self.js('return !!navigator.serviceWorker.controller'))
+        self.start(3, 2)
+        self.assertEqual(self.status(), ('S321', '1ターン'))
+
+
+if __name__ == '__main__':
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    test_page.SITE = sys.argv.pop(1)
+    if not os.path.exists(os.path.join(test_page.SITE, 'zentile-worker.js')):
+        print('The page is not built in %s: bash scripts/web.sh --build-only' % test_page.SITE)
+        sys.exit(77)
+    unittest.main(verbosity=2)
