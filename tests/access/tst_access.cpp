@@ -234,7 +234,7 @@ void tst_access::heldKeysKeepTheBoardConsistent()
     // page's test replays too.
     const QJsonObject cases = SharedCases("held-keys.json");
     QByteArray file = cases["stage"].toString().toLatin1() + "\r\n";
-    for (const QJsonValue& row : cases["board"].toArray())
+    for (const auto& row : cases["board"].toArray())
         file += row.toString().toLatin1() + "\r\n";
     WriteDataFile(file);
     ChooseModeFromMenu(*w, Menu::mnu7_7_2c);
@@ -243,7 +243,7 @@ void tst_access::heldKeysKeepTheBoardConsistent()
 
     const QMap<QString, Qt::Key> keys = {{"Left", Qt::Key_Left}, {"Right", Qt::Key_Right},   {"Up", Qt::Key_Up},
                                          {"Down", Qt::Key_Down}, {"Return", Qt::Key_Return}, {"Space", Qt::Key_Space}};
-    for (const QJsonValue& value : cases["holds"].toArray()) {
+    for (const auto& value : cases["holds"].toArray()) {
         const QJsonObject hold = value.toObject();
         const QString what =
             QStringLiteral("%1 held for %2 repeats").arg(hold["key"].toString()).arg(hold["repeats"].toInt());
@@ -255,7 +255,7 @@ void tst_access::heldKeysKeepTheBoardConsistent()
     // Only the last press changed the board (the two before it pressed one cell
     // twice on two colours): the pressed cell and the cells beside it turned.
     QStringList cells = start.split(QRegularExpression("[ /]+"));
-    for (const QJsonValue& turned : cases["turned"].toArray())
+    for (const auto& turned : cases["turned"].toArray())
         cells[turned.toInt()] = cells[turned.toInt()] == "0" ? "1" : "0";
     QCOMPARE(BoardText().split(QRegularExpression("[ /]+")), cells);
     QVERIFY(answerer->messages.isEmpty());
@@ -484,8 +484,10 @@ void tst_access::cellsNameEveryColour()
     // The names a player who cannot see the colours tells the states apart
     // by, from the table the page's test reads too.
     QMap<int, QString> names;
-    for (const QJsonValue& row : SharedCases("cell-states.json")["states"].toArray())
+    for (const auto& value : SharedCases("cell-states.json")["states"].toArray()) {
+        const QJsonObject row = value.toObject();
         names[row["state"].toInt()] = row["name"].toString();
+    }
     const auto nameOf = [&names](int state) { return names.value(state, names.value(7)); };
     WriteDataFile(Block("S341", "0 1 2 / 3 7 0 / 0 0 0"));
     ChooseModeFromMenu(*w, Menu::mnu3_3_4c);

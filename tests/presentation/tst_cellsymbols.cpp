@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QPainter>
 #include <QPushButton>
 
@@ -366,8 +367,10 @@ void tst_cellsymbols::eachStateCarriesItsShape()
     }
     const Board board = OpenBoard(CellLook::ColourAndSymbol);
     std::map<int16_t, QString> promised;
-    for (const QJsonValue& row : SharedCases("cell-states.json")["states"].toArray())
+    for (const auto& value : SharedCases("cell-states.json")["states"].toArray()) {
+        const QJsonObject row = value.toObject();
         promised[int16_t(row["state"].toInt())] = row["shape"].toString();
+    }
     for (int i = 0; i < modPublic::CellCount; ++i) {
         const int16_t state = modPublic::Cells[i].State;
         const QString shape = ShapeIn(board.Cell(i), plainCells[i]);

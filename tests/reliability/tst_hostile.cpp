@@ -163,11 +163,11 @@ void tst_hostile::hostileDataFile_data()
     // The file's text: the table the page's test reads too. The stage
     // reader's own test covers every kind of file it refuses; here one of
     // each message the game shows.
-    for (const QJsonValue& value : SharedCases("hostile-stage-files.json")["rows"].toArray()) {
+    for (const auto& value : SharedCases("hostile-stage-files.json")["rows"].toArray()) {
         const QJsonObject row = value.toObject();
         const bool missing = row["file"].isNull();
         QStringList mentions;
-        for (const QJsonValue& mention : row["mentions"].toArray())
+        for (const auto& mention : row["mentions"].toArray())
             mentions << mention.toString();
         QTest::newRow(qPrintable(row["name"].toString()))
             << int(missing ? Layout::Missing : Layout::Bytes) << StageFileFromParts(row["file"]) << row["size"].toInt()

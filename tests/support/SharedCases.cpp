@@ -39,7 +39,7 @@ QByteArray Garbage(int bytes, quint32 seed)
 QByteArray StageFileFromParts(const QJsonValue& parts)
 {
     QByteArray file;
-    for (const QJsonValue& part : parts.toArray()) {
+    for (const auto& part : parts.toArray()) {
         const QJsonObject made = part.toObject();
         if (part.isString())
             file += part.toString().toUtf8();
