@@ -10,6 +10,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -20,6 +22,7 @@
 #include "GameInvariants.h"
 #include "GameWindowFixture.h"
 #include "ModalAnswerer.h"
+#include "SharedCases.h"
 #include "WindowDriver.h"
 #include "modPublic.h"
 #include "windows/CellButtonStyle.h"
@@ -35,19 +38,6 @@ namespace {
 // S321 clears with the centre cell, S322 with the top left one.
 const QByteArray kTwoQuickStages = Block("S321", "0 1 0 / 1 1 1 / 0 1 0") + Block("S322", "1 1 0 / 1 0 0 / 0 0 0")
                                    + Block("S323", "1 0 0 / 0 0 0 / 0 0 0");
-
-// A 7x7 board that no single click and no two clicks make uniform.
-QString StripedBoard()
-{
-    QStringList rows;
-    for (int r = 0; r < 7; ++r) {
-        QStringList row;
-        for (int c = 0; c < 7; ++c)
-            row << QString::number((r * 7 + c) % 3 == 0 ? 1 : 0);
-        rows << row.join(' ');
-    }
-    return rows.join(" / ");
-}
 
 // A key stroke as the window system delivers it to the main window.
 void Press(frmMain& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -138,6 +128,7 @@ private slots:
     void focusMarkOnEveryCellColour();
     void noFocusMarkInAMouseOnlyGame();
     void cellsAnnounceTheirColour();
+    void cellsNameEveryColour();
     void statusPanelsAreReadWithTheirText();
     void emblemsHaveNames();
 };
@@ -239,34 +230,33 @@ void tst_access::spaceAndReturnPressLikeAClick()
 
 void tst_access::heldKeysKeepTheBoardConsistent()
 {
-    // Each key held for well over a second of auto-repeat on a 7x7 board.
-    WriteDataFile(Block("S721", StripedBoard()));
+    // Each key held for well over a second of auto-repeat, from the table the
+    // page's test replays too.
+    const QJsonObject cases = SharedCases("held-keys.json");
+    QByteArray file = cases["stage"].toString().toLatin1() + "\r\n";
+    for (const auto& row : cases["board"].toArray())
+        file += row.toString().toLatin1() + "\r\n";
+    WriteDataFile(file);
     ChooseModeFromMenu(*w, Menu::mnu7_7_2c);
     const QString start = BoardText();
     QCOMPARE(FocusedCell(*w), 0);
 
-    Hold(CellButton(*w, 0), Qt::Key_Right, 60);
-    QCOMPARE(FocusedCell(*w), 6);
-    Hold(QApplication::focusWidget(), Qt::Key_Down, 60);
-    QCOMPARE(FocusedCell(*w), 48);
-    // A held Return or Space presses once, not once per repeat.
-    Hold(QApplication::focusWidget(), Qt::Key_Return, 60);
-    QCOMPARE(StatusText(*w, 2), QString("2ターン"));
-    Hold(QApplication::focusWidget(), Qt::Key_Space, 60);
-    QCOMPARE(StatusText(*w, 2), QString("3ターン"));
-    QCOMPARE(BoardText(), start); // the same cell twice on two colours
-    Hold(QApplication::focusWidget(), Qt::Key_Left, 60);
-    QCOMPARE(FocusedCell(*w), 42);
-    Hold(QApplication::focusWidget(), Qt::Key_Up, 2);
-    QCOMPARE(FocusedCell(*w), 21);
-    Hold(QApplication::focusWidget(), Qt::Key_Return, 0);
-
-    QCOMPARE(StatusText(*w, 2), QString("4ターン"));
+    const QMap<QString, Qt::Key> keys = {{"Left", Qt::Key_Left}, {"Right", Qt::Key_Right},   {"Up", Qt::Key_Up},
+                                         {"Down", Qt::Key_Down}, {"Return", Qt::Key_Return}, {"Space", Qt::Key_Space}};
+    for (const auto& value : cases["holds"].toArray()) {
+        const QJsonObject hold = value.toObject();
+        const QString what =
+            QStringLiteral("%1 held for %2 repeats").arg(hold["key"].toString()).arg(hold["repeats"].toInt());
+        Hold(QApplication::focusWidget(), keys.value(hold["key"].toString()), hold["repeats"].toInt());
+        QVERIFY2(FocusedCell(*w) == hold["focus"].toInt(), qPrintable(what));
+        QVERIFY2(StatusText(*w, 2) == QStringLiteral("%1ターン").arg(hold["turn"].toInt()), qPrintable(what));
+    }
     QCOMPARE(PlayingProblem(*w), QString());
-    // Cell 21 (row 4, column 1) turned with the cells above, below and to its right.
+    // Only the last press changed the board (the two before it pressed one cell
+    // twice on two colours): the pressed cell and the cells beside it turned.
     QStringList cells = start.split(QRegularExpression("[ /]+"));
-    for (int i : {21, 14, 28, 22})
-        cells[i] = cells[i] == "0" ? "1" : "0";
+    for (const auto& turned : cases["turned"].toArray())
+        cells[turned.toInt()] = cells[turned.toInt()] == "0" ? "1" : "0";
     QCOMPARE(BoardText().split(QRegularExpression("[ /]+")), cells);
     QVERIFY(answerer->messages.isEmpty());
 }
@@ -487,6 +477,31 @@ void tst_access::cellsAnnounceTheirColour()
     }
     // The screen reader follows the focus onto the pressed cell.
     QVERIFY(recorder.Count(CellButton(*w, 1), QAccessible::Focus) >= 1);
+}
+
+void tst_access::cellsNameEveryColour()
+{
+    // The names a player who cannot see the colours tells the states apart
+    // by, from the table the page's test reads too.
+    QMap<int, QString> names;
+    for (const auto& value : SharedCases("cell-states.json")["states"].toArray()) {
+        const QJsonObject row = value.toObject();
+        names[row["state"].toInt()] = row["name"].toString();
+    }
+    const auto nameOf = [&names](int state) { return names.value(state, names.value(7)); };
+    WriteDataFile(Block("S341", "0 1 2 / 3 7 0 / 0 0 0"));
+    ChooseModeFromMenu(*w, Menu::mnu3_3_4c);
+
+    // As loaded, then after clicks that move the colours of the top row on.
+    for (int click : {-1, 1, 1, 1}) {
+        if (click >= 0)
+            ClickCell(*w, click);
+        const QStringList states = BoardText().split(QRegularExpression("[ /]+"));
+        for (int i = 0; i < 9; ++i) {
+            const QString name = QAccessible::queryAccessibleInterface(CellButton(*w, i))->text(QAccessible::Name);
+            QCOMPARE(name, QStringLiteral("%1行%2列 %3").arg(i / 3 + 1).arg(i % 3 + 1).arg(nameOf(states[i].toInt())));
+        }
+    }
 }
 
 void tst_access::statusPanelsAreReadWithTheirText()

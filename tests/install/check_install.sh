@@ -242,7 +242,7 @@ grep -q $'^0#1#0\r$' "$data" || fail "could not edit S321"
 play_staged_game() {
     # Its screenshots stay here: those beside the test program show the build's own game.
     ZENTILE_PROGRAM="$stage/$COMMAND_DIR/zentile" ZENTILE_SCREENSHOTS="$work/screenshots" QT_QPA_PLATFORM=xcb \
-        dbus-run-session -- xvfb-run --auto-servernum "--server-args=-screen 0 1024x768x24" "$realwindow"
+        bash "$source/tests/support/private-session.sh" --x11 "$realwindow"
 }
 play_staged_game || fail "the staged game in a real window"
 

@@ -129,6 +129,15 @@ private slots:
     void titleFonts();
     void japaneseTextHasGlyphs();
     void extensionIconIsThePlatformStyles();
+};
+
+// Checks that need a process in which nothing has loaded an image plugin yet,
+// so no test of tst_artwork may run before them: CTest runs each by name in a
+// process of its own, and tst_artwork's own run does not list them.
+class tst_artwork_fresh_process : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setWindowIcon(ProgramIcon()); }
     void windowShowsWithoutImagePlugins();
 };
 
@@ -619,9 +628,8 @@ void tst_artwork::extensionIconIsThePlatformStyles()
     QCOMPARE(Plain(detached.pixmap(16, 16).toImage()), Plain(direct.pixmap(16, 16).toImage()));
 }
 
-// Run on its own as the test tst_artwork_no_image_plugins: in the whole run,
-// the tests before it have read JPEG and SVG files.
-void tst_artwork::windowShowsWithoutImagePlugins()
+// CTest runs it as tst_artwork_no_image_plugins.
+void tst_artwork_fresh_process::windowShowsWithoutImagePlugins()
 {
     const auto imagePluginsLoaded = [] {
         QFile maps("/proc/self/maps");
@@ -631,8 +639,7 @@ void tst_artwork::windowShowsWithoutImagePlugins()
         const qsizetype at = all.indexOf("/imageformats/");
         return at < 0 ? QByteArray() : all.mid(at, all.indexOf('\n', at) - at);
     };
-    if (!imagePluginsLoaded().isEmpty())
-        QSKIP("image plugins already loaded by earlier tests");
+    QCOMPARE(imagePluginsLoaded(), QByteArray());
 
     // The window as the program shows it: its own pictures read by their
     // named readers, the menu bar's arrow left for when it is drawn.
@@ -648,5 +655,16 @@ void tst_artwork::windowShowsWithoutImagePlugins()
     QVERIFY(imagePluginsLoaded().contains("jpeg"));
 }
 
-QTEST_MAIN(tst_artwork)
+// As QTEST_MAIN, with the fresh-process checks run when one is named.
+int main(int argc, char* argv[])
+{
+    QTEST_MAIN_SETUP()
+    QTEST_SET_MAIN_SOURCE_PATH
+    tst_artwork_fresh_process fresh;
+    if (argc > 1 && fresh.metaObject()->indexOfSlot(QByteArray(argv[1]).append("()").constData()) >= 0)
+        return QTest::qExec(&fresh, argc, argv);
+    tst_artwork test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_artwork.moc"

@@ -22,6 +22,8 @@
 
 #include <QtTest>
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPainter>
 #include <QPushButton>
 
@@ -30,6 +32,7 @@
 #include <map>
 
 #include "DataFileFixture.h"
+#include "SharedCases.h"
 #include "WindowDriver.h"
 #include "modPublic.h"
 #include "windows/CellField.h"
@@ -352,7 +355,8 @@ void tst_cellsymbols::plainLookIsUnchanged()
 
 // The shapes the README and the manual page promise: a circle on red, a
 // triangle on green, a square on blue, a cross on a state without a colour,
-// and nothing on the plain button face.
+// and nothing on the plain button face; from the table the page's test reads
+// too.
 void tst_cellsymbols::eachStateCarriesItsShape()
 {
     std::vector<QImage> plainCells;
@@ -362,7 +366,11 @@ void tst_cellsymbols::eachStateCarriesItsShape()
             plainCells.push_back(plain.Cell(i));
     }
     const Board board = OpenBoard(CellLook::ColourAndSymbol);
-    const std::map<int16_t, QString> promised{{0, "none"}, {1, "circle"}, {2, "triangle"}, {3, "square"}, {7, "cross"}};
+    std::map<int16_t, QString> promised;
+    for (const auto& value : SharedCases("cell-states.json")["states"].toArray()) {
+        const QJsonObject row = value.toObject();
+        promised[int16_t(row["state"].toInt())] = row["shape"].toString();
+    }
     for (int i = 0; i < modPublic::CellCount; ++i) {
         const int16_t state = modPublic::Cells[i].State;
         const QString shape = ShapeIn(board.Cell(i), plainCells[i]);

@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""A random player: starts the game in an X server (xvfb-run gives one) and,
+"""A random player: starts the game in an X server (the test gives one) and,
 for a bounded time, sends seeded random input to whatever windows it shows:
 clicks of every mouse button anywhere on them (menus, cells, message boxes,
 the password box, the version dialog, the slideshow), keys (arrows, the

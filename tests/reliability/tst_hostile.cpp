@@ -10,7 +10,8 @@
 
 #include <QAction>
 #include <QFile>
-#include <QRandomGenerator>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <string_view>
 
@@ -19,6 +20,7 @@
 #include "GameWindowFixture.h"
 #include "ModalAnswerer.h"
 #include "Passwords.h"
+#include "SharedCases.h"
 #include "UnreadableFiles.h"
 #include "WindowDriver.h"
 #include "flow/ModeSelection.h"
@@ -42,18 +44,6 @@ enum class Layout {
 };
 
 constexpr qint64 kHugeSize = 50 * 1024 * 1024;
-
-QByteArray Garbage(int bytes, quint32 seed)
-{
-    QRandomGenerator random(seed);
-    QByteArray text(bytes, '\0');
-    for (char& c : text) {
-        c = char(random.bounded(256));
-        if (c == '"') // an open quote would swallow the rest: that is a row of its own
-            c = '\0';
-    }
-    return text;
-}
 
 // Fills the data file with 50 MB of well-formed blocks of stages the game
 // never asks for, then appends tail.
@@ -170,59 +160,29 @@ void tst_hostile::hostileDataFile_data()
     QTest::addColumn<QString>("board");        // the designed board, or empty when a message is due
     QTest::addColumn<QStringList>("mentions"); // what the message must name
 
-    // A click on the centre does not clear this board, so it plays on.
-    const QByteArray s321 = "S321\r\n1#0#0\r\n0#1#0\r\n0#0#1\r\n";
-    const QString s321Board = "1 0 0 / 0 1 0 / 0 0 1";
-    const QString zeros = "0 0 0 / 0 0 0 / 0 0 0";
+    // The file's text: the table the page's test reads too. The stage
+    // reader's own test covers every kind of file it refuses; here one of
+    // each message the game shows.
+    for (const auto& value : SharedCases("hostile-stage-files.json")["rows"].toArray()) {
+        const QJsonObject row = value.toObject();
+        const bool missing = row["file"].isNull();
+        QStringList mentions;
+        for (const auto& mention : row["mentions"].toArray())
+            mentions << mention.toString();
+        QTest::newRow(qPrintable(row["name"].toString()))
+            << int(missing ? Layout::Missing : Layout::Bytes) << StageFileFromParts(row["file"]) << row["size"].toInt()
+            << row["colours"].toInt() << row["board"].toString() << mentions;
+    }
 
-    // The file itself: the stage reader's own test covers every kind of file
-    // it refuses; here one of each message the game shows. The named pipe,
-    // because a reader that waited on it would hang the game.
-    QTest::newRow("missing file") << int(Layout::Missing) << QByteArray() << 3 << 2 << QString()
-                                  << QStringList{"Zentile.dat", "S321", "見つかりません"};
+    // What only a file system can do. The named pipe, because a reader that
+    // waited on it would hang the game.
     QTest::newRow("named pipe without a writer") << int(Layout::NamedPipe) << QByteArray() << 3 << 2 << QString()
                                                  << QStringList{"Zentile.dat", "S321", "読み込めません"};
-
-    // Contents that hold no stage: the board keeps its clean all-zero states.
-    QTest::newRow("empty file") << int(Layout::Bytes) << QByteArray() << 3 << 2 << zeros << QStringList();
-    QTest::newRow("binary garbage") << int(Layout::Bytes) << Garbage(64 * 1024, 1) << 3 << 2 << zeros << QStringList();
-
-    // Contents that hold the stage.
-    QTest::newRow("binary garbage around the stage")
-        << int(Layout::Bytes) << Garbage(4096, 2) + "\r\n" + s321 + "S322\r\n" + Garbage(4096, 3) << 3 << 2 << s321Board
-        << QStringList();
-    QTest::newRow("no line end at the end")
-        << int(Layout::Bytes) << QByteArray("S321\r\n1#0#0\r\n0#1#0\r\n0#0#1") << 3 << 2 << s321Board << QStringList();
-    QTest::newRow("50 MB, the stage last")
-        << int(Layout::Huge) << "\r\n" + s321 << 3 << 2 << s321Board << QStringList();
-    QTest::newRow("states beyond the colour count")
-        << int(Layout::Bytes) << QByteArray("S321\r\n2#3#0\r\n1#1#1\r\n0#1#3\r\n") << 3 << 2 << "2 3 0 / 1 1 1 / 0 1 3"
-        << QStringList();
-    QTest::newRow("states outside 0 to 3")
-        << int(Layout::Bytes) << QByteArray("S341\r\n-1#4#0\r\n32767#-32768#3\r\n0#1#9\r\n") << 3 << 4
-        << "-1 4 0 / 32767 -32768 3 / 0 1 9" << QStringList();
-    QTest::newRow("rows beyond the board") << int(Layout::Bytes) << s321 + "1#1#1\r\n1#1#1\r\n"
-                                           << 3 << 2 << s321Board << QStringList();
-
-    // Broken limits of the requested stage.
+    // A click on the centre does not clear this board, so it plays on.
+    QTest::newRow("50 MB, the stage last") << int(Layout::Huge) << QByteArray("\r\nS321\r\n1#0#0\r\n0#1#0\r\n0#0#1\r\n")
+                                           << 3 << 2 << QString("1 0 0 / 0 1 0 / 0 0 1") << QStringList();
     QTest::newRow("50 MB number") << int(Layout::HugeNumber) << QByteArray("S321\r\n0#1#") << 3 << 2 << QString()
                                   << QStringList{"S321", "行: 2", "「7777777777"};
-    QByteArray fiftySix = "S721\r\n";
-    for (int row = 0; row < 8; ++row)
-        fiftySix += "1#0#1#0#1#0#1\r\n";
-    QTest::newRow("56 values for a 7x7 board")
-        << int(Layout::Bytes) << fiftySix << 7 << 2 << QString() << QStringList{"S721", "50 個", "行: 9"};
-    QTest::newRow("short row") << int(Layout::Bytes) << QByteArray("S321\r\n0#1#0\r\n1#1\r\n0#1#0\r\n") << 3 << 2
-                               << QString() << QStringList{"S321", "行: 3", "値がありません"};
-    QTest::newRow("not a number") << int(Layout::Bytes) << QByteArray("S321\r\n0#1#0\r\n1#one#1\r\n") << 3 << 2
-                                  << QString() << QStringList{"S321", "行: 3", "「one」"};
-    QTest::newRow("beyond 16 bits") << int(Layout::Bytes) << QByteArray("S321\r\n0#1#0\r\n1#65536#1\r\n") << 3 << 2
-                                    << QString() << QStringList{"S321", "行: 3", "「65536」"};
-    QTest::newRow("below 16 bits") << int(Layout::Bytes) << QByteArray("S321\r\n-32769#1#0\r\n") << 3 << 2 << QString()
-                                   << QStringList{"S321", "行: 2", "「-32769」"};
-    QTest::newRow("quote that never closes")
-        << int(Layout::Bytes) << QByteArray("S321\r\n0#1#0\r\n\"1#1#1\r\n0#1#0\r\n") << 3 << 2 << QString()
-        << QStringList{"S321", "行: 3"};
 }
 
 void tst_hostile::hostileDataFile()

@@ -78,3 +78,58 @@ def side_by_side(left, right):
     both.paste(left, (0, 0))
     both.paste(right, (left.width + 16, 0))
     return both
+
+
+def _linear(v):
+    c = v / 255.0
+    return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+
+
+def _lab(pixel):
+    r, g, b = (_linear(v) for v in pixel)
+    x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047
+    y = 0.2126 * r + 0.7152 * g + 0.0722 * b
+    z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883
+    f = lambda t: t ** (1 / 3) if t > 216 / 24389 else (24389 / 27 * t + 16) / 116
+    return 116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))
+
+
+def delta_e(p, q):
+    """CIE 1976 colour difference."""
+    return sum((a - b) ** 2 for a, b in zip(_lab(p), _lab(q))) ** 0.5
+
+
+def shape_in(cell, plain, bevel=2, clear=20):
+    """The shape a cell shows, read from its pixels as the desktop's symbols
+    test reads it (tests/presentation/tst_cellsymbols.cpp, ShapeIn): those
+    inside the bevel that stand clearly apart from the same cell in the plain
+    look, measured by their bounding box. 'none' when there are none,
+    'unknown' for no shape named here."""
+    on = set()
+    for y in range(bevel, cell.height - bevel):
+        for x in range(bevel, cell.width - bevel):
+            if delta_e(cell.getpixel((x, y)), plain.getpixel((x, y))) > clear:
+                on.add((x, y))
+    if not on:
+        return 'none'
+    left, right = min(x for x, _ in on), max(x for x, _ in on)
+    top, bottom = min(y for _, y in on), max(y for _, y in on)
+    width, height = right - left + 1, bottom - top + 1
+    row = lambda y: sum((x, y) in on for x in range(left, right + 1))
+    corner = lambda x, y, dx, dy: bool({(x, y), (x + dx, y), (x, y + dy), (x + dx, y + dy)} & on)
+    qx, qy = width // 4, height // 4
+    diagonals = all(p in on for p in ((left + qx, top + qy), (right - qx, top + qy),
+                                      (left + qx, bottom - qy), (right - qx, bottom - qy)))
+    centre_x, centre_y = left + (width - 1) // 2, top + (height - 1) // 2
+    top_middle = (centre_x, top + 1) in on
+    left_middle = (left + 1, centre_y) in on
+    fill = len(on) / (width * height)
+    if row(top + 1) * 3 < row(bottom - 1) and not corner(left, top, 1, 1):
+        return 'triangle'
+    if fill > 0.9:
+        return 'square'
+    if diagonals and not top_middle and not left_middle and (centre_x, centre_y) in on:
+        return 'cross'
+    if not corner(left, top, 1, 1) and top_middle and fill > 0.6:
+        return 'circle'
+    return 'unknown'

@@ -24,6 +24,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 import screens
+import shared_cases
 from browser import Browser
 from page_server import PageServer, endless, reply
 
@@ -112,6 +113,21 @@ class PageTest(unittest.TestCase):
     def start(self, size, colours):
         wide = '０１２３４５６７８９'[size]
         self.choose('ゲーム', 'スタート', '%s×%s' % (wide, wide), '%d色' % colours)
+
+    def start_stage(self, size, colours):
+        """Starts the mode's first stage: from the menu, or with its password
+        where the mode is locked at start."""
+        if colours == 2:
+            self.start(size, colours)
+        else:
+            self.ask(shared_cases.password_for('S%d%d1' % (size, colours)))
+
+    def serve_stages(self, text):
+        self.server.answer('/Zentile.dat', reply(200, text))
+
+    def focused_cell(self):
+        return self.js("const e = document.activeElement;"
+                       "return e.classList.contains('cell') ? Number(e.dataset.index) : -1")
 
     def box_text(self, timeout=10):
         """The text of the open message box, once one is open."""
@@ -295,15 +311,29 @@ class Play(PageTest):
         finally:
             self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
 
+    # Every state once: grey, red, green, blue and one without a colour.
+    EVERY_STATE = b'S341\r\n0#1#2\r\n3#7#0\r\n0#0#0\r\n'
+
+    def every_state_board(self, query=''):
+        """The cells of a 4-colour board with every state, as (button, state key)."""
+        self.open_page(query)
+        self.serve_stages(self.EVERY_STATE)
+        self.start_stage(3, 4)
+        self.js('document.activeElement.blur()')   # no focus mark in the pictures
+        cells = [(c[0], c[3]) for c in self.cells()]
+        self.assertEqual([key for _, key in cells], [0, 1, 2, 3, 4, 0, 0, 0, 0])
+        return cells
+
     def test_symbols_look(self):
-        self.open_page('?symbols')
-        self.start(3, 2)
-        shapes = {}
-        for cell, _, _, state in self.cells():
-            shapes.setdefault(state, set()).add(self.js('return getComputedStyle(arguments[0]).backgroundImage', cell))
-        self.assertEqual(shapes[0], {'none'})
-        self.assertEqual(len(shapes[1]), 1)
-        self.assertIn('circle', next(iter(shapes[1])))
+        """The shape on each state, read from screenshots of the cells against
+        the same cells without symbols, as the desktop's symbols test reads
+        them, and from the same table of shapes."""
+        shapes = {row['state']: row['shape'] for row in shared_cases.load('cell-states.json')['states']}
+        plain = [screens.load(cell.screenshot_as_png) for cell, _ in self.every_state_board()]
+        seen = {}
+        for (cell, key), without in zip(self.every_state_board('?symbols'), plain):
+            seen.setdefault(key, set()).add(screens.shape_in(screens.load(cell.screenshot_as_png), without))
+        self.assertEqual(seen, {key: {shapes[key if key < 4 else 7]} for key in seen})
 
     def test_cells_named_for_screen_readers(self):
         self.start(3, 2)
@@ -316,6 +346,48 @@ class Play(PageTest):
             label = self.by_id(box).get_attribute('aria-labelledby')
             self.assertEqual(self.by_id(label).get_attribute('textContent'), 'Zentile')
         self.assertEqual(self.by_id('menubar').get_attribute('role'), 'menubar')
+
+    def test_cells_named_for_every_colour(self):
+        # The only way to tell the states apart without their colours; from
+        # the table the desktop's test reads too.
+        names = {row['state']: row['name'] for row in shared_cases.load('cell-states.json')['states']}
+        self.every_state_board()
+        # As loaded, then after clicks that move the colours of the top row on.
+        for click in (None, 1, 1, 1):
+            if click is not None:
+                self.click(self.cells()[click][0])
+            expected = ['%d行%d列 %s' % (i // 3 + 1, i % 3 + 1, names[key if key < 4 else 7])
+                        for i, (_, _, _, key) in enumerate(self.cells())]
+            self.assertEqual([c[0].get_attribute('aria-label') for c in self.cells()], expected)
+
+    def test_held_keys_press_once(self):
+        """Keys held down with the keyboard's auto-repeat, from the table the
+        desktop's test replays too: arrows move once per repeat, Return and
+        Space press once however long they are held."""
+        cases = shared_cases.load('held-keys.json')
+        self.serve_stages(('%s\r\n' % cases['stage'] + ''.join(row + '\r\n' for row in cases['board'])).encode())
+        self.start(7, 2)
+        start = [c[3] for c in self.cells()]
+        self.assertEqual(self.focused_cell(), 0)
+        keys = {'Left': ('ArrowLeft', 37), 'Right': ('ArrowRight', 39), 'Up': ('ArrowUp', 38),
+                'Down': ('ArrowDown', 40), 'Return': ('Enter', 13), 'Space': (' ', 32)}
+        codes = {'Return': 'Enter', 'Space': 'Space'}
+        for hold in cases['holds']:
+            key, code = keys[hold['key']]
+            event = {'key': key, 'code': codes.get(hold['key'], key), 'windowsVirtualKeyCode': code,
+                     'nativeVirtualKeyCode': code}
+            if hold['key'] in ('Return', 'Space'):
+                event['text'] = '\r' if key == 'Enter' else ' '
+            for repeat in [False] + [True] * hold['repeats']:
+                self.driver.execute_cdp_cmd('Input.dispatchKeyEvent',
+                                            dict(event, type='keyDown', autoRepeat=repeat))
+            self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', dict(event, type='keyUp'))
+            self.settle()
+            self.assertEqual((self.focused_cell(), self.status()[1]), (hold['focus'], '%dターン' % hold['turn']),
+                             '%(key)s held for %(repeats)d repeats' % hold)
+        turned = [1 - s if i in cases['turned'] else s for i, s in enumerate(start)]
+        self.assertEqual([c[3] for c in self.cells()], turned)
+        self.assertFalse(self.js("return document.getElementById('box').open"))
 
 
 class Touch(PageTest):
@@ -526,65 +598,37 @@ class Boxes(PageTest):
 
 
 class StageFileFromTheServer(PageTest):
-    """The desktop's hostile-file table (tests/reliability/tst_hostile.cpp)
-    over HTTP: its rows about the file's text as they are, its rows about
-    the file system as the server's answers that stand for them."""
+    """The hostile stage files that the desktop's test (tests/reliability/
+    tst_hostile.cpp) reads from the same table, here from the server; and the
+    server's own ways to fail, which stand for the desktop's file-system rows."""
     S321 = b'S321\r\n1#0#0\r\n0#1#0\r\n0#0#1\r\n'
-    S321_BOARD = [1, 0, 0, 0, 1, 0, 0, 0, 1]
-    ZEROS = [0] * 9
     UNREADABLE = ['Zentile.dat', 'S321', '読み込めません']
 
-    @staticmethod
-    def garbage(size, seed):
-        state = seed
-        out = bytearray()
-        for _ in range(size):
-            state = (state * 1103515245 + 12345) & 0x7FFFFFFF
-            out.append(state >> 16 & 0xFF)
-        return bytes(out)
-
     def rows(self):
-        """(name, answer, board size, the board or None, what the message names)"""
-        fifty_six = b'S721\r\n' + b'1#0#1#0#1#0#1\r\n' * 8
-        return [
-            # The file itself.
-            ('missing (404 with an HTML page)', reply(404, b'<html>not found</html>', 'text/html'), 3, None,
-             ['Zentile.dat', 'S321', '見つかりません']),
-            ('server error', reply(500), 3, None, self.UNREADABLE),
-            ('HTML page with 200', reply(200, b'<!DOCTYPE html><p>S321', 'text/html'), 3, None, self.UNREADABLE),
-            ('body cut short', reply(200, self.S321, length=len(self.S321) + 5000), 3, None, self.UNREADABLE),
-            ('oversized body', reply(200, b'/' * (2 << 20)), 3, None, self.UNREADABLE),
-            ('endless body', endless(), 3, None, self.UNREADABLE),
-            # Contents that hold no stage: the board keeps its clean all-zero states.
-            ('empty file', reply(200), 3, self.ZEROS, []),
-            ('binary garbage', reply(200, self.garbage(64 * 1024, 1)), 3, self.ZEROS, []),
-            # Contents that hold the stage.
-            ('binary garbage around the stage',
-             reply(200, self.garbage(4096, 2) + b'\r\n' + self.S321 + b'S322\r\n' + self.garbage(4096, 3)), 3,
-             self.S321_BOARD, []),
-            ('no line end at the end', reply(200, b'S321\r\n1#0#0\r\n0#1#0\r\n0#0#1'), 3, self.S321_BOARD, []),
-            ('states beyond the colour count', reply(200, b'S321\r\n2#3#0\r\n1#1#1\r\n0#1#3\r\n'), 3,
-             [2, 3, 0, 1, 1, 1, 0, 1, 3], []),
-            ('rows beyond the board', reply(200, self.S321 + b'1#1#1\r\n1#1#1\r\n'), 3, self.S321_BOARD, []),
-            # Broken limits of the requested stage.
-            ('100 KB number', reply(200, b'S321\r\n0#1#' + b'7' * 100000), 3, None,
+        """(name, answer, board size, colours, the board or None, what the message names)"""
+        rows = []
+        for row in shared_cases.load('hostile-stage-files.json')['rows']:
+            if row['file'] is None:
+                answer = reply(404, b'<html>not found</html>', 'text/html')
+            else:
+                answer = reply(200, shared_cases.stage_file(row['file']))
+            board = row['board'] and [int(v) for v in row['board'].replace('/', ' ').split()]
+            rows.append((row['name'], answer, row['size'], row['colours'], board, row['mentions']))
+        return rows + [
+            ('server error', reply(500), 3, 2, None, self.UNREADABLE),
+            ('HTML page with 200', reply(200, b'<!DOCTYPE html><p>S321', 'text/html'), 3, 2, None, self.UNREADABLE),
+            ('body cut short', reply(200, self.S321, length=len(self.S321) + 5000), 3, 2, None, self.UNREADABLE),
+            ('oversized body', reply(200, b'/' * (2 << 20)), 3, 2, None, self.UNREADABLE),
+            ('endless body', endless(), 3, 2, None, self.UNREADABLE),
+            ('100 KB number', reply(200, b'S321\r\n0#1#' + b'7' * 100000), 3, 2, None,
              ['S321', '行: 2', '「7777777777']),
-            ('56 values for a 7x7 board', reply(200, fifty_six), 7, None, ['S721', '50 個', '行: 9']),
-            ('short row', reply(200, b'S321\r\n0#1#0\r\n1#1\r\n0#1#0\r\n'), 3, None,
-             ['S321', '行: 3', '値がありません']),
-            ('not a number', reply(200, b'S321\r\n0#1#0\r\n1#one#1\r\n'), 3, None, ['S321', '行: 3', '「one」']),
-            ('beyond 16 bits', reply(200, b'S321\r\n0#1#0\r\n1#65536#1\r\n'), 3, None,
-             ['S321', '行: 3', '「65536」']),
-            ('below 16 bits', reply(200, b'S321\r\n-32769#1#0\r\n'), 3, None, ['S321', '行: 2', '「-32769」']),
-            ('quote that never closes', reply(200, b'S321\r\n0#1#0\r\n"1#1#1\r\n0#1#0\r\n'), 3, None,
-             ['S321', '行: 3']),
         ]
 
     def test_hostile_files(self):
-        for name, answer, size, board, mentions in self.rows():
+        for name, answer, size, colours, board, mentions in self.rows():
             with self.subTest(name):
                 self.server.answer('/Zentile.dat', answer)
-                self.start(size, 2)
+                self.start_stage(size, colours)
                 if board is None:
                     text = self.box_text(timeout=30)
                     for part in mentions:
@@ -594,7 +638,8 @@ class StageFileFromTheServer(PageTest):
                     self.assertTrue(self.title_shown())
                     self.assertTrue(self.menu_enabled('ゲーム', 'スタート'))
                 else:
-                    self.assertEqual([c[3] for c in self.cells()], board)
+                    # A state without a colour shows as the one colour they share.
+                    self.assertEqual([c[3] for c in self.cells()], [v if 0 <= v <= 3 else 4 for v in board])
                     self.choose('ゲーム', '中止')
                 # Each start fetches the file anew: the shipped one plays again.
                 self.server.forget()
@@ -664,8 +709,9 @@ class LooksLikeTheDesktop(PageTest):
         self.start(3, 2)
         board = self.shoot('2-board-S321.png')
         desktop_title, desktop_board = self.desktop('1-title.png'), self.desktop('2-board-S321.png')
-        if not desktop_title or not desktop_board:
-            self.skipTest('no desktop screenshots: run tst_realwindow first')
+        # Missing pictures fail: a comparison that quietly skips guards nothing.
+        self.assertTrue(desktop_title and desktop_board,
+                        'no desktop screenshots in ZENTILE_DESKTOP_SCREENSHOTS: ctest runs tst_realwindow first')
 
         d, p = self.compare_frames(desktop_title, title)
         zen = lambda top: (8, top + 8, 225, top + 73)
@@ -766,9 +812,25 @@ class AttractLoop(PageTest):
         # The next tick, the next picture.
         self.wait(lambda d: 'opening1' in picture.get_attribute('currentSrc'), timeout=12)
         self.assertFalse(self.by_id('fraTitle').is_displayed())
-        # A click on the picture goes back to the title.
+        # A click on the picture goes back to the title, and the page takes
+        # everything after it: the ticks (the next slideshow opens on the
+        # clicked picture, as on the desktop), a menu choice, clicks and keys.
         picture.click()
         self.assertTrue(self.title_shown())
+        shown = lambda d: self.js("const p = document.getElementById('imgOpening');"
+                                  "return !document.getElementById('fraOpening').hidden && !p.hidden"
+                                  " && p.currentSrc.split('/').pop()")
+        self.wait(lambda d: shown(d) == 'opening1.jpg', timeout=15)
+        self.wait(lambda d: shown(d) == 'opening0.jpg', timeout=12)
+        self.start(3, 2)
+        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.click(self.cells()[4][0])
+        self.assertEqual(self.status()[1], '2ターン')
+        self.driver.switch_to.active_element.send_keys(Keys.ARROW_RIGHT)
+        self.driver.switch_to.active_element.send_keys(Keys.SPACE)
+        self.settle()
+        self.assertEqual(self.status()[1], '3ターン')
+        self.assertRegex(self.js("return document.activeElement.getAttribute('aria-label')"), '^2行3列 ')
 
 
 if __name__ == '__main__':
