@@ -14,15 +14,15 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "desktop/CellField.h"
+#include "desktop/DataFileLocation.h"
+#include "desktop/frmMain.h"
 #include "flow/Click.h"
 #include "flow/DataFile.h"
 #include "flow/GameEnd.h"
 #include "flow/ModeSelection.h"
 #include "modPublic.h"
 #include "stages/StageReader.h"
-#include "windows/CellField.h"
-#include "windows/DataFileLocation.h"
-#include "windows/frmMain.h"
 
 using namespace zentile;
 

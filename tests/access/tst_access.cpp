@@ -24,11 +24,11 @@
 #include "ModalAnswerer.h"
 #include "SharedCases.h"
 #include "WindowDriver.h"
+#include "desktop/CellButtonStyle.h"
+#include "desktop/CellField.h"
+#include "desktop/frmMain.h"
+#include "desktop/frmVersion.h"
 #include "modPublic.h"
-#include "windows/CellButtonStyle.h"
-#include "windows/CellField.h"
-#include "windows/frmMain.h"
-#include "windows/frmVersion.h"
 
 using namespace zentile;
 using namespace zentile::test;

@@ -21,12 +21,12 @@
 #include "ModalAnswerer.h"
 #include "WindowDriver.h"
 #include "WorkedMoveExample.h"
+#include "desktop/CellField.h"
+#include "desktop/frmMain.h"
 #include "flow/Clear.h"
 #include "flow/ModeSelection.h"
 #include "modFunction.h"
 #include "modPublic.h"
-#include "windows/CellField.h"
-#include "windows/frmMain.h"
 
 using namespace zentile;
 using namespace zentile::test;

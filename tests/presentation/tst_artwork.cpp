@@ -20,12 +20,12 @@
 #include <QTemporaryDir>
 #include <QTextLayout>
 
-#include "windows/ApplicationStyle.h"
-#include "windows/Art.h"
-#include "windows/ClickableImage.h"
-#include "windows/OpeningPictures.h"
-#include "windows/frmMain.h"
-#include "windows/frmVersion.h"
+#include "desktop/ApplicationStyle.h"
+#include "desktop/Art.h"
+#include "desktop/ClickableImage.h"
+#include "desktop/OpeningPictures.h"
+#include "desktop/frmMain.h"
+#include "desktop/frmVersion.h"
 
 using namespace zentile;
 

@@ -13,10 +13,10 @@
 
 #include "DataFileFixture.h"
 #include "ModalAnswerer.h"
-#include "windows/Art.h"
-#include "windows/ClickableImage.h"
-#include "windows/OpeningPictures.h"
-#include "windows/frmMain.h"
+#include "desktop/Art.h"
+#include "desktop/ClickableImage.h"
+#include "desktop/OpeningPictures.h"
+#include "desktop/frmMain.h"
 
 using namespace zentile;
 

@@ -34,9 +34,9 @@
 #include "DataFileFixture.h"
 #include "SharedCases.h"
 #include "WindowDriver.h"
+#include "desktop/CellField.h"
+#include "desktop/frmMain.h"
 #include "modPublic.h"
-#include "windows/CellField.h"
-#include "windows/frmMain.h"
 
 using namespace zentile;
 using namespace zentile::test;

@@ -13,7 +13,7 @@
 #include <csignal>
 #include <unistd.h>
 
-#include "windows/CommandLine.h"
+#include "desktop/CommandLine.h"
 
 using namespace zentile;
 

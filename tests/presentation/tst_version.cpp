@@ -17,11 +17,11 @@
 
 #include "DataFileFixture.h"
 #include "ModalAnswerer.h"
+#include "desktop/CellField.h"
+#include "desktop/frmMain.h"
+#include "desktop/frmVersion.h"
 #include "look/VersionDialogLook.h"
 #include "look/VersionText.h"
-#include "windows/CellField.h"
-#include "windows/frmMain.h"
-#include "windows/frmVersion.h"
 
 using namespace zentile;
 

@@ -19,11 +19,11 @@
 #include "ModalAnswerer.h"
 #include "Passwords.h"
 #include "WindowDriver.h"
+#include "desktop/CellField.h"
+#include "desktop/frmMain.h"
 #include "flow/ModeSelection.h"
 #include "modPublic.h"
 #include "progression/PassTable.h"
-#include "windows/CellField.h"
-#include "windows/frmMain.h"
 
 using namespace zentile;
 using namespace zentile::test;

@@ -23,10 +23,10 @@
 #include "SharedCases.h"
 #include "UnreadableFiles.h"
 #include "WindowDriver.h"
+#include "desktop/frmMain.h"
 #include "flow/ModeSelection.h"
 #include "modPublic.h"
 #include "stages/StageReader.h"
-#include "windows/frmMain.h"
 
 using namespace zentile;
 using namespace zentile::test;

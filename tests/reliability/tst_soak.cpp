@@ -23,9 +23,9 @@
 #include "ModalAnswerer.h"
 #include "Passwords.h"
 #include "WindowDriver.h"
+#include "desktop/frmMain.h"
 #include "flow/ModeSelection.h"
 #include "modPublic.h"
-#include "windows/frmMain.h"
 
 // The sanitizers' allocator keeps freed memory in quarantine and bypasses the
 // C library's heap statistics: there the leak checker at exit does that job.

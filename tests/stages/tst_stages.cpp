@@ -18,6 +18,7 @@
 #include "DataFileFixture.h"
 #include "Unprivileged.h"
 #include "UnreadableFiles.h"
+#include "desktop/DataFileLocation.h"
 #include "flow/DataFile.h"
 #include "modPublic.h"
 #include "stages/OutsideText.h"
@@ -25,7 +26,6 @@
 #include "stages/StageFileLocation.h"
 #include "stages/StageReader.h"
 #include "stages/StageRef.h"
-#include "windows/DataFileLocation.h"
 
 using namespace zentile;
 using Kind = StageReadError::Kind;

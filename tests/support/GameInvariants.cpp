@@ -12,9 +12,9 @@
 #include "ExpectedCellColour.h"
 #include "WindowDriver.h"
 #include "core/Move.h"
+#include "desktop/CellField.h"
+#include "desktop/frmMain.h"
 #include "modPublic.h"
-#include "windows/CellField.h"
-#include "windows/frmMain.h"
 
 namespace zentile::test {
 

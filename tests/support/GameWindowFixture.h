@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "ModalAnswerer.h"
-#include "windows/frmMain.h"
+#include "desktop/frmMain.h"
 
 namespace zentile::test {
 

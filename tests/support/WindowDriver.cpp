@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "desktop/CellField.h"
+#include "desktop/frmMain.h"
 #include "modPublic.h"
-#include "windows/CellField.h"
-#include "windows/frmMain.h"
 
 namespace zentile::test {
 

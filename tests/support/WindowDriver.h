@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "WindowOps.h"
-#include "windows/CellSymbols.h"
+#include "desktop/CellSymbols.h"
 
 class QPushButton;
 

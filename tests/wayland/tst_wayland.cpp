@@ -16,8 +16,8 @@
 
 #include "DataFileFixture.h"
 #include "WindowDriver.h"
+#include "desktop/frmMain.h"
 #include "modPublic.h"
-#include "windows/frmMain.h"
 
 using namespace zentile;
 using namespace zentile::test;
