@@ -25,7 +25,7 @@ from browser import Browser
 from page_server import PageServer, reply
 from test_page import CLEAR, PageTest
 
-WRITE_WORKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'web', 'WriteWorker.cmake')
+WRITE_WORKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'src', 'web', 'WriteWorker.cmake')
 SUB_PATH = 'games/zentile/'
 S321_A = b'S321\r\n1#0#0\r\n0#1#0\r\n0#0#1\r\n'
 S321_B = b'S321\r\n0#0#0\r\n0#1#0\r\n0#0#0\r\n'
