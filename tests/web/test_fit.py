@@ -12,9 +12,6 @@ device pixels, the game must be as large as fits, boxes and menus over it.
 
 Usage: test_fit.py SITE_FOLDER [unittest arguments]. Exits 77 (skipped)
 when the folder has not been built."""
-import os
-import sys
-import unittest
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -287,10 +284,4 @@ class Fit(PageTest):
 
 
 if __name__ == '__main__':
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    test_page.SITE = sys.argv.pop(1)
-    if not os.path.exists(os.path.join(test_page.SITE, 'zentile.wasm')):
-        print('The page is not built in %s: bash scripts/web.sh --build-only' % test_page.SITE)
-        sys.exit(77)
-    unittest.main(verbosity=2)
+    test_page.run_tests(__doc__)

@@ -15,10 +15,8 @@ Exits 77 (skipped) when the folder has not been built."""
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
-import unittest
 
 import test_page
 from browser import Browser
@@ -324,10 +322,4 @@ class WithoutTheWorker(OfflineTest):
 
 
 if __name__ == '__main__':
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    test_page.SITE = sys.argv.pop(1)
-    if not os.path.exists(os.path.join(test_page.SITE, 'zentile-worker.js')):
-        print('The page is not built in %s: bash scripts/web.sh --build-only' % test_page.SITE)
-        sys.exit(77)
-    unittest.main(verbosity=2)
+    test_page.run_tests(__doc__, 'zentile-worker.js')

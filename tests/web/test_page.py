@@ -833,11 +833,18 @@ class AttractLoop(PageTest):
         self.assertRegex(self.js("return document.activeElement.getAttribute('aria-label')"), '^2行3列 ')
 
 
-if __name__ == '__main__':
+def run_tests(usage, built_file='zentile.wasm', module='__main__'):
+    """The page's test programs' main: takes the site folder from the command
+    line and exits 77 (skipped) while it holds no built_file."""
+    global SITE
     if len(sys.argv) < 2:
-        sys.exit(__doc__)
+        sys.exit(usage)
     SITE = sys.argv.pop(1)
-    if not os.path.exists(os.path.join(SITE, 'zentile.wasm')):
+    if not os.path.exists(os.path.join(SITE, built_file)):
         print('The page is not built in %s: bash scripts/web.sh --build-only' % SITE)
         sys.exit(77)
-    unittest.main(verbosity=2)
+    unittest.main(module=module, verbosity=2)
+
+
+if __name__ == '__main__':
+    run_tests(__doc__)
