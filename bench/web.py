@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: MIT
 
 """Size and speed of the web page (not a test): bash scripts/web.sh --build-only,
-then bench/web.py [RUNS].
+then bench/web.py [RUNS [SITE]]; SITE is another build's site folder (build-web/site
+by default), such as the previous main's.
 
 - the gzip size (level 9) of what a visit downloads besides the pictures:
   the HTML, the CSS, the page's script, zentile.js, zentile.wasm and the
@@ -30,16 +31,18 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
 from browser import Browser            # noqa: E402
-from page_server import PageServer     # noqa: E402
+from page_server import PageServer, reply     # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-SITE = os.path.join(ROOT, 'build-web', 'site')
+SITE = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, 'build-web', 'site')
 DOWNLOADS = ['index.html', 'zentile.css', 'zentile-page.js', 'zentile.js', 'zentile.wasm', 'fonts/zentile-title.woff2']
 
 
 def sizes():
     rows = []
     for name in DOWNLOADS:
+        if not os.path.exists(os.path.join(SITE, name)):   # an older build, without a font
+            continue
         with open(os.path.join(SITE, name), 'rb') as f:
             data = f.read()
         rows.append((name, len(data), len(gzip.compress(data, 9))))
@@ -52,7 +55,7 @@ def plain_site():
     shutil.copytree(SITE, folder, dirs_exist_ok=True)
     with open(os.path.join(SITE, 'index.html'), encoding='utf-8') as f:
         page = f.read()
-    page = re.sub(r'<script[^>]*>\s*</script>', '', page)
+    page = re.sub(r'<script\b.*?</script>\n?', '', page, flags=re.S)
     page = page.replace('</body>', "<script>addEventListener('load', () => performance.mark('zentile-title'))</script></body>")
     with open(os.path.join(folder, 'plain.html'), 'w', encoding='utf-8') as f:
         f.write(page)
@@ -155,11 +158,6 @@ def worker_visits(runs):
     Each run serves both sites
     from new servers: a new port is a new origin, with no worker or cache yet."""
     folder = plain_site()
-    page_script = os.path.join(folder, 'zentile-page.js')
-    with open(page_script, encoding='utf-8') as f:
-        script = f.read()
-    with open(page_script, 'w', encoding='utf-8') as f:
-        f.write(script.replace('keepSiteOffline();', ''))
     browser = Browser()
     driver = browser.driver
     driver.execute_cdp_cmd('Network.enable', {})
@@ -167,6 +165,7 @@ def worker_visits(runs):
 
     def one_run(times, worker_first):
         site, bare = PageServer(SITE), PageServer(folder)
+        bare.answer('/zentile-worker.js', reply(404))   # the page's registration fails: no worker
         took = {}
 
         def with_worker():

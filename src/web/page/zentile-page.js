@@ -571,14 +571,13 @@ function keepSiteOffline() {
   }
 }
 
-// The module's settings, read by zentile.js as it loads.
-var Module = {
-  onRuntimeInitialized() {
-    Module[zentileFacts.entry.web_start]();
-    zentilePage.ready = true;
-    performance.mark('zentile-title');
-    document.body.dataset.ready = 'true';
-    keepSiteOffline();
-  },
-  onAbort() { zentilePage.loadFailed(); },
-};
+// The game starts once the module is running (index.html loads it). From
+// then on a failure of the module shows the load error too.
+zentileModuleReady.then(() => {
+  Module.onAbort = () => zentilePage.loadFailed();
+  Module[zentileFacts.entry.web_start]();
+  zentilePage.ready = true;
+  performance.mark('zentile-title');
+  document.body.dataset.ready = 'true';
+  keepSiteOffline();
+}, () => zentilePage.loadFailed());
