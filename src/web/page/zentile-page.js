@@ -465,8 +465,9 @@ const zentilePage = (() => {
   function placeAt(element, left, top, elementScale) {
     element.style.transform = `translate(${onDevicePixels(left)}px, ${onDevicePixels(top)}px) scale(${elementScale})`;
   }
-  const fitInto = (element, width, height) => crispScale(
-    Math.min((width - 2 * kMargin) / element.offsetWidth, (height - 2 * kMargin) / element.offsetHeight));
+  const scaleToFit = (boxWidth, boxHeight, width, height) => crispScale(
+    Math.min((width - 2 * kMargin) / boxWidth, (height - 2 * kMargin) / boxHeight));
+  const fitInto = (element, width, height) => scaleToFit(element.offsetWidth, element.offsetHeight, width, height);
 
   function viewArea() {
     const view = window.visualViewport;
@@ -516,21 +517,24 @@ const zentilePage = (() => {
   // The largest crisp scale at which the whole game fits the window, framed
   // as a window where the frame costs no step or leaves the game large,
   // centred on whole device pixels; then the pictures for that density and
-  // the open boxes and menus at their places.
+  // the open boxes and menus at their places. Measured framed, in one
+  // layout: the game without its frame is the window inside it.
   function fit() {
     const stage = $('stage');
+    stage.classList.add('framed');
     const width = document.documentElement.clientWidth;
     const height = document.documentElement.clientHeight;
-    stage.classList.remove('framed');
-    const bare = fitInto(stage, width, height);
-    stage.classList.add('framed');
-    const framed = fitInto(stage, width, height);
+    const framedSize = [stage.offsetWidth, stage.offsetHeight];
+    const bareSize = [$('window').offsetWidth, $('window').offsetHeight];
+    const framed = scaleToFit(...framedSize, width, height);
+    const bare = scaleToFit(...bareSize, width, height);
     const useFrame = framed === bare || framed >= 2;
     stage.classList.toggle('framed', useFrame);
     scale = useFrame ? framed : bare;
+    const [stageWidth, stageHeight] = useFrame ? framedSize : bareSize;
     document.documentElement.style.setProperty('--scale', String(scale));
     document.documentElement.style.setProperty('--menu-zoom', String(menuScale() / scale));
-    placeAt(stage, (width - stage.offsetWidth * scale) / 2, (height - stage.offsetHeight * scale) / 2, scale);
+    placeAt(stage, (width - stageWidth * scale) / 2, (height - stageHeight * scale) / 2, scale);
     density = scale * devicePixelRatio;
     for (const picture of [$('Image1'), $('VersionImage')])
       showDrawing(picture, pictureSource('art/zentile.png'));
@@ -571,13 +575,14 @@ function keepSiteOffline() {
   }
 }
 
-// The game starts once the module is running (index.html loads it). From
-// then on a failure of the module shows the load error too.
-zentileModuleReady.then(() => {
-  Module.onAbort = () => zentilePage.loadFailed();
-  Module[zentileFacts.entry.web_start]();
-  zentilePage.ready = true;
-  performance.mark('zentile-title');
-  document.body.dataset.ready = 'true';
-  keepSiteOffline();
-}, () => zentilePage.loadFailed());
+// The module's settings, read by zentile.js as it loads.
+var Module = {
+  onRuntimeInitialized() {
+    Module[zentileFacts.entry.web_start]();
+    zentilePage.ready = true;
+    performance.mark('zentile-title');
+    document.body.dataset.ready = 'true';
+    keepSiteOffline();
+  },
+  onAbort() { zentilePage.loadFailed(); },
+};
