@@ -24,7 +24,7 @@ packages=(
     clang libclang-rt-14-dev
     emscripten nodejs python3 chromium chromium-driver python3-selenium python3-pil   # the web page and its test
     python3-fonttools python3-brotli   # the web page's title font, cut and packed as WOFF2
-    terser                             # the web page's script, compressed
+    terser cleancss                    # the web page's scripts and style, compressed
     clang-format clang-tidy   # scripts/format.sh and scripts/lint.sh
     gcovr                     # scripts/coverage.sh
     reuse                       # the licence check of the test command
