@@ -525,7 +525,8 @@ const zentilePage = (() => {
     const width = document.documentElement.clientWidth;
     const height = document.documentElement.clientHeight;
     const framedSize = [stage.offsetWidth, stage.offsetHeight];
-    const bareSize = [$('window').offsetWidth, $('window').offsetHeight];
+    const gameWindow = $('window');
+    const bareSize = [gameWindow.offsetWidth, gameWindow.offsetHeight];
     const framed = scaleToFit(...framedSize, width, height);
     const bare = scaleToFit(...bareSize, width, height);
     const useFrame = framed === bare || framed >= 2;
