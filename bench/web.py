@@ -9,8 +9,8 @@ then bench/web.py [RUNS [SITE]]; SITE is another build's site folder (build-web/
 by default), such as the previous main's.
 
 - the gzip size (level 9) of what a visit downloads besides the pictures:
-  the HTML, the CSS, the page's script, zentile.js, zentile.wasm and the
-  title's font;
+  the HTML with the page's script in it (a file of its own in older
+  builds), the CSS, zentile.js, zentile.wasm and the title's font;
 - time to the title screen against a plain static page of the same look
   (the page's HTML and CSS without any script), both from the same local
   server in the same browser, loads taken in turn, medians;
@@ -35,13 +35,13 @@ from page_server import PageServer, reply     # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
 SITE = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, 'build-web', 'site')
-DOWNLOADS = ['index.html', 'zentile.css', 'zentile-page.js', 'zentile.js', 'zentile.wasm', 'fonts/zentile-title.woff2']
+DOWNLOADS = ['index.html', 'zentile-page.js', 'zentile.css', 'zentile.js', 'zentile.wasm', 'fonts/zentile-title.woff2']
 
 
 def sizes():
     rows = []
     for name in DOWNLOADS:
-        if not os.path.exists(os.path.join(SITE, name)):   # an older build, without a font
+        if not os.path.exists(os.path.join(SITE, name)):   # not in every build: the font, the page's script
             continue
         with open(os.path.join(SITE, name), 'rb') as f:
             data = f.read()

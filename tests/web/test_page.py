@@ -7,7 +7,8 @@
 """The web page in headless Chromium, served from 127.0.0.1: play to a clear
 with the mouse and with the keyboard, passwords, the attract loop, the
 version dialog, broken stage files from the server, a page that fails to
-load, and what a screen reader is told.
+load, a host that sends the module under another type, and what a screen
+reader is told.
 
 Usage: test_page.py SITE_FOLDER [unittest arguments]. Exits 77 (skipped)
 when the folder has not been built."""
@@ -672,6 +673,24 @@ class FailedLoad(PageTest):
                 self.assertIn('読み込めませんでした', self.by_id('loadError').text)
                 self.server.forget()
         self.driver.get_log('browser')   # the failed loads themselves are logged as errors
+
+
+class HostsOfAnyKind(PageTest):
+    def setUp(self):
+        self.server.forget()
+
+    def test_wasm_sent_under_another_type_still_plays(self):
+        # A host that does not know .wasm sends it as bytes or text, which the
+        # browser will not compile as it downloads; the page compiles a copy.
+        with open(os.path.join(SITE, 'zentile.wasm'), 'rb') as f:
+            module = f.read()
+        for content_type in ('application/octet-stream', 'text/plain'):
+            with self.subTest(content_type):
+                self.server.answer('/zentile.wasm', reply(200, module, content_type))
+                self.open_page()
+                self.start(3, 2)
+                self.assertEqual(len(self.cells()), 9)
+                self.server.forget()
 
 
 class LooksLikeTheDesktop(PageTest):

@@ -578,6 +578,12 @@ function keepSiteOffline() {
 
 // The module's settings, read by zentile.js as it loads.
 var Module = {
+  // The module's code as the page's head began to fetch and compile it.
+  instantiateWasm(imports, receive) {
+    zentileWasm.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+      .catch(() => zentilePage.loadFailed());
+    return {};   // the exports come later, through receive
+  },
   onRuntimeInitialized() {
     Module[zentileFacts.entry.web_start]();
     zentilePage.ready = true;
