@@ -12,8 +12,11 @@ by default), such as the previous main's.
   the HTML with the page's script in it (a file of its own in older
   builds), the CSS, zentile.js, zentile.wasm and the title's font;
 - time to the title screen against a plain static page of the same look
-  (the page's HTML and CSS without any script), both from the same local
-  server in the same browser, loads taken in turn, medians;
+  (the page's HTML and CSS without any script, and without the preloads
+  that older builds made of the module's files), both from the same local
+  server in the same browser, loads taken in turn; the ratio is the median
+  of each page load against the plain load beside it, which a machine whose
+  speed drifts during the run moves far less than a ratio of medians;
 - the CPU the page uses on the title screen after the attract loop's reset, over 10 s;
 - a click on a 7x7 cell: the time until the board is updated, which is
   before the browser draws its next frame (16.7 ms at 60 Hz);
@@ -56,6 +59,7 @@ def plain_site():
     with open(os.path.join(SITE, 'index.html'), encoding='utf-8') as f:
         page = f.read()
     page = re.sub(r'<script\b.*?</script>\n?', '', page, flags=re.S)
+    page = re.sub(r'<link rel="preload"[^>]* as="(script|fetch)"[^>]*>\n?', '', page)
     page = page.replace('</body>', "<script>addEventListener('load', () => performance.mark('zentile-title'))</script></body>")
     with open(os.path.join(folder, 'plain.html'), 'w', encoding='utf-8') as f:
         f.write(page)
@@ -95,12 +99,14 @@ def main():
         page, plain = [], []
         time_to_title(driver, server.url)          # warm the browser up once
         time_to_title(driver, server.url + 'plain.html')
-        for _ in range(runs):
-            page.append(time_to_title(driver, server.url))
-            plain.append(time_to_title(driver, server.url + 'plain.html'))
+        for run in range(runs):
+            pair = [(page, server.url), (plain, server.url + 'plain.html')]
+            for times, url in (pair if run % 2 == 0 else pair[::-1]):   # in both orders
+                times.append(time_to_title(driver, url))
         mp, ms = statistics.median(page), statistics.median(plain)
-        print('time to title, median of %d: page %.1f ms, plain page %.1f ms: %.2f x (target 1.3 x)'
-              % (runs, mp, ms, mp / ms))
+        ratio = statistics.median(a / b for a, b in zip(page, plain))
+        print('time to title, median of %d: page %.1f ms, plain page %.1f ms; page / plain page %.2f x (target 1.3 x)'
+              % (runs, mp, ms, ratio))
 
         # The loop's reset: the title stands its seven seconds, the slideshow
         # starts, and a click on the picture brings the title back with the
@@ -195,10 +201,11 @@ def worker_visits(runs):
         print('service worker, time to title, median of %d:' % runs)
         for name, value in median.items():
             print('  %-18s %6.1f ms' % (name, value))
-        print('  repeat visit / plain page first visit: %.2f x (target at most 1)'
-              % (median['repeat'] / median['plain page']))
-        print('  first visit with / without the worker: %.3f (target within 5 %%)'
-              % (median['first'] / median['first, no worker']))
+
+        def ratio(a, b):   # the loads of one run against each other
+            return statistics.median(x / y for x, y in zip(times[a], times[b]))
+        print('  repeat visit / plain page first visit: %.2f x (target at most 1)' % ratio('repeat', 'plain page'))
+        print('  first visit with / without the worker: %.3f (target within 5 %%)' % ratio('first', 'first, no worker'))
     finally:
         browser.quit()
         shutil.rmtree(folder, ignore_errors=True)

@@ -9,6 +9,7 @@ import http.server
 import socket
 import sys
 import threading
+import time
 
 
 class _Handler(http.server.SimpleHTTPRequestHandler):
@@ -95,4 +96,12 @@ def endless(chunk=b'0#1#0\r\n' * 1024):
                 handler.wfile.write(chunk)
         except (BrokenPipeError, ConnectionResetError):
             pass
+    return respond
+
+
+def late(body, seconds, content_type='text/javascript'):
+    """A whole 200 answer that comes only after some seconds."""
+    def respond(handler):
+        time.sleep(seconds)
+        reply(200, body, content_type)(handler)
     return respond

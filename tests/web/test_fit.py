@@ -12,11 +12,13 @@ device pixels, the game must be as large as fits, boxes and menus over it.
 
 Usage: test_fit.py SITE_FOLDER [unittest arguments]. Exits 77 (skipped)
 when the folder has not been built."""
+import os
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import test_page
+from page_server import late
 from test_page import PageTest
 
 MARGIN = 2            # CSS pixels the page keeps free around the game
@@ -41,6 +43,15 @@ return {
   framed: stage.classList.contains('framed'),
   icon: document.getElementById('Image1').currentSrc,
 };
+"""
+
+# Where the game stood at the browser's first frame, recorded by the page
+# from its first moment.
+FIRST_FRAME = """
+requestAnimationFrame(() => {
+  const r = document.getElementById('stage').getBoundingClientRect();
+  window.firstFrame = { ready: document.body.dataset.ready === 'true', stage: [r.left, r.top, r.right, r.bottom] };
+});
 """
 
 
@@ -149,6 +160,20 @@ class Fit(PageTest):
         self.assertAlmostEqual(caption_rect[3], g['game'][1], delta=0.01)
         self.assertAlmostEqual(caption_rect[0], g['game'][0], delta=0.01)
         self.assertAlmostEqual(caption_rect[2], g['game'][2], delta=0.01)
+
+    def test_first_frame_shows_the_game_in_place_while_the_module_is_late(self):
+        self.emulate(*DESKTOP)
+        with open(os.path.join(test_page.SITE, 'zentile.js'), 'rb') as f:
+            self.server.answer('/zentile.js', late(f.read(), 1.5))
+        recorder = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': FIRST_FRAME})
+        try:
+            self.open_page()
+        finally:
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                        {'identifier': recorder['identifier']})
+        first = self.js('return window.firstFrame')
+        self.assertFalse(first['ready'], 'the first frame came after the module')
+        self.assertEqual(first['stage'], self.geometry()['stage'])
 
     def test_phone_upright_fills_the_width_with_finger_sized_targets(self):
         g = self.on_screen(*PORTRAIT)
