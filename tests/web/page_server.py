@@ -99,9 +99,9 @@ def endless(chunk=b'0#1#0\r\n' * 1024):
     return respond
 
 
-def late(body, seconds, content_type='text/javascript'):
-    """A whole 200 answer that comes only after some seconds."""
-    def respond(handler):
+def late(seconds, respond):
+    """An answer that comes after the given time."""
+    def answer(handler):
         time.sleep(seconds)
-        reply(200, body, content_type)(handler)
-    return respond
+        respond(handler)
+    return answer

@@ -18,7 +18,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import test_page
-from page_server import late
+from page_server import late, reply
 from test_page import PageTest
 
 MARGIN = 2            # CSS pixels the page keeps free around the game
@@ -164,7 +164,7 @@ class Fit(PageTest):
     def test_first_frame_shows_the_game_in_place_while_the_module_is_late(self):
         self.emulate(*DESKTOP)
         with open(os.path.join(test_page.SITE, 'zentile.js'), 'rb') as f:
-            self.server.answer('/zentile.js', late(f.read(), 1.5))
+            self.server.answer('/zentile.js', late(1.5, reply(200, f.read(), 'text/javascript')))
         recorder = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': FIRST_FRAME})
         try:
             self.open_page()

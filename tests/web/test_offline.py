@@ -16,11 +16,10 @@ import os
 import shutil
 import subprocess
 import tempfile
-import time
 
 import test_page
 from browser import Browser
-from page_server import PageServer, reply
+from page_server import PageServer, late, reply
 from test_page import CLEAR, PageTest
 
 WRITE_WORKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'src', 'web', 'WriteWorker.cmake')
@@ -28,14 +27,6 @@ SUB_PATH = 'games/zentile/'
 S321_A = b'S321\r\n1#0#0\r\n0#1#0\r\n0#0#1\r\n'
 S321_B = b'S321\r\n0#0#0\r\n0#1#0\r\n0#0#0\r\n'
 UNREADABLE = '読み込めません'
-
-
-def late(seconds, respond):
-    """An answer that comes after the given time."""
-    def answer(handler):
-        time.sleep(seconds)
-        respond(handler)
-    return answer
 
 
 class OfflineTest(PageTest):
