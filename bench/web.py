@@ -9,8 +9,9 @@ then bench/web.py [RUNS [SITE]]; SITE is another build's site folder (build-web/
 by default), such as the previous main's.
 
 - the gzip size (level 9) of what a visit downloads besides the pictures:
-  the HTML with the page's script in it (a file of its own in older
-  builds), the CSS, zentile.js, zentile.wasm and the title's font;
+  the HTML with the page's script, the module's glue and the module in it
+  (files of their own in older builds: zentile-page.js, zentile.js,
+  zentile.wasm), the CSS and the title's font;
 - time to the title screen against a plain static page of the same look
   (the page's HTML and CSS without any script, and without the preloads
   that older builds made of the module's files), both from the same local

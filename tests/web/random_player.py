@@ -408,7 +408,7 @@ def main():
     parser.add_argument('--seconds', type=float, default=float(os.environ.get('ZENTILE_RANDOM_SECONDS', 60)))
     parser.add_argument('--seed', type=int, default=os.environ.get('ZENTILE_RANDOM_SEED'))
     args = parser.parse_args()
-    if not os.path.exists(os.path.join(args.site, 'zentile.wasm')):
+    if not os.path.exists(os.path.join(args.site, 'index.html')):
         print('The page is not built in %s: bash scripts/web.sh --build-only' % args.site)
         return 77
     seed = args.seed if args.seed is not None else random.SystemRandom().randrange(2 ** 32)

@@ -12,13 +12,10 @@ device pixels, the game must be as large as fits, boxes and menus over it.
 
 Usage: test_fit.py SITE_FOLDER [unittest arguments]. Exits 77 (skipped)
 when the folder has not been built."""
-import os
-
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import test_page
-from page_server import late, reply
 from test_page import PageTest
 
 MARGIN = 2            # CSS pixels the page keeps free around the game
@@ -49,9 +46,16 @@ return {
 # from its first moment.
 FIRST_FRAME = """
 requestAnimationFrame(() => {
-  const r = document.getElementById('stage').getBoundingClientRect();
-  window.firstFrame = { ready: document.body.dataset.ready === 'true', stage: [r.left, r.top, r.right, r.bottom] };
+  const stage = document.getElementById('stage');   // none yet in a frame before the page is read
+  const r = stage && stage.getBoundingClientRect();
+  window.firstFrame = { ready: document.body?.dataset.ready === 'true', stage: r && [r.left, r.top, r.right, r.bottom] };
 });
+"""
+
+# A slow device: the module's compile ends 1.5 s late.
+LATE_MODULE = """
+const compile = WebAssembly.compile;
+WebAssembly.compile = (code) => new Promise((resolve) => setTimeout(resolve, 1500)).then(() => compile(code));
 """
 
 
@@ -163,9 +167,8 @@ class Fit(PageTest):
 
     def test_first_frame_shows_the_game_in_place_while_the_module_is_late(self):
         self.emulate(*DESKTOP)
-        with open(os.path.join(test_page.SITE, 'zentile.js'), 'rb') as f:
-            self.server.answer('/zentile.js', late(1.5, reply(200, f.read(), 'text/javascript')))
-        recorder = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': FIRST_FRAME})
+        recorder = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                               {'source': LATE_MODULE + FIRST_FRAME})
         try:
             self.open_page()
         finally:

@@ -64,8 +64,7 @@ class PageTest(unittest.TestCase):
     def tearDown(self):
         # The page never shows a JavaScript error, whatever the test did.
         errors = [entry['message'] for entry in self.driver.get_log('browser')
-                  if entry['level'] == 'SEVERE' and 'Zentile.dat' not in entry['message']
-                  and 'zentile.wasm' not in entry['message'] and 'zentile.js' not in entry['message']]
+                  if entry['level'] == 'SEVERE' and 'Zentile.dat' not in entry['message']]
         self.assertEqual(errors, [])
 
     # --- Driving the page -------------------------------------------------
@@ -663,34 +662,21 @@ class FailedLoad(PageTest):
     def setUp(self):
         self.server.forget()
 
-    def test_missing_wasm_or_script_shows_one_line(self):
-        for path in ('/zentile.wasm', '/zentile.js'):
-            with self.subTest(path):
-                self.server.answer(path, reply(404, b'not found', 'text/plain'))
-                self.driver.get(self.server.url)
-                self.wait(lambda d: self.by_id('loadError').is_displayed())
+    def test_browser_that_cannot_run_the_module_shows_one_line(self):
+        for case, source in (
+                ('no WebAssembly', 'delete globalThis.WebAssembly;'),
+                ('module refused', "WebAssembly.compile = () => Promise.reject(new WebAssembly.CompileError('refused'));")):
+            with self.subTest(case):
+                script = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': source})
+                try:
+                    self.driver.get(self.server.url)
+                    self.wait(lambda d: self.by_id('loadError').is_displayed())
+                finally:
+                    self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                                {'identifier': script['identifier']})
                 self.assertFalse(self.by_id('window').is_displayed())
                 self.assertIn('読み込めませんでした', self.by_id('loadError').text)
-                self.server.forget()
-        self.driver.get_log('browser')   # the failed loads themselves are logged as errors
-
-
-class HostsOfAnyKind(PageTest):
-    def setUp(self):
-        self.server.forget()
-
-    def test_wasm_sent_under_another_type_still_plays(self):
-        # A host that does not know .wasm sends it as bytes or text, which the
-        # browser will not compile as it downloads; the page compiles a copy.
-        with open(os.path.join(SITE, 'zentile.wasm'), 'rb') as f:
-            module = f.read()
-        for content_type in ('application/octet-stream', 'text/plain'):
-            with self.subTest(content_type):
-                self.server.answer('/zentile.wasm', reply(200, module, content_type))
-                self.open_page()
-                self.start(3, 2)
-                self.assertEqual(len(self.cells()), 9)
-                self.server.forget()
+        self.driver.get_log('browser')   # the module's own abort is logged as an error
 
 
 class LooksLikeTheDesktop(PageTest):
@@ -852,7 +838,7 @@ class AttractLoop(PageTest):
         self.assertRegex(self.js("return document.activeElement.getAttribute('aria-label')"), '^2行3列 ')
 
 
-def run_tests(usage, built_file='zentile.wasm', module='__main__'):
+def run_tests(usage, built_file='index.html', module='__main__'):
     """The page's test programs' main: takes the site folder from the command
     line and exits 77 (skipped) while it holds no built_file."""
     global SITE

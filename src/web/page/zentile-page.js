@@ -576,9 +576,9 @@ function keepSiteOffline() {
   }
 }
 
-// The module's settings, read by zentile.js as it loads.
+// The module's settings, read by its glue (zentile.js, inside the page) as it runs.
 var Module = {
-  // The module's code as the page's head began to fetch and compile it.
+  // The module's code as the page's head began to compile it.
   instantiateWasm(imports, receive) {
     zentileWasm.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
       .catch(() => zentilePage.loadFailed());
