@@ -22,8 +22,10 @@ by default), such as the previous main's.
 - a click on a 7x7 cell: the time until the board is updated, which is
   before the browser draws its next frame (16.7 ms at 60 Hz);
 - the service worker (worker_visits): time to the title of a repeat visit
-  served by the worker against the plain page's first visit, and of a first
-  visit with and without the worker."""
+  served by the worker against the plain page's first visit, right after
+  the worker's install and again once the browser has stopped the worker
+  (a player who comes back later), and of a first visit with and without
+  the worker."""
 import gzip
 import os
 import re
@@ -169,6 +171,7 @@ def worker_visits(runs):
     driver = browser.driver
     driver.execute_cdp_cmd('Network.enable', {})
     driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+    driver.execute_cdp_cmd('ServiceWorker.enable', {})
 
     def one_run(times, worker_first):
         site, bare = PageServer(SITE), PageServer(folder)
@@ -180,6 +183,9 @@ def worker_visits(runs):
             # The worker's install downloads the site once more: let it end first.
             driver.execute_async_script('navigator.serviceWorker.ready.then(() => arguments[0]())')
             took['repeat'] = time_to_title(driver, site.url)
+            # A player who comes back later: the browser has stopped the idle worker.
+            driver.execute_cdp_cmd('ServiceWorker.stopAllWorkers', {})
+            took['repeat, stopped'] = time_to_title(driver, site.url)
 
         def without():
             took['first, no worker'] = time_to_title(driver, bare.url)
@@ -206,6 +212,8 @@ def worker_visits(runs):
         def ratio(a, b):   # the loads of one run against each other
             return statistics.median(x / y for x, y in zip(times[a], times[b]))
         print('  repeat visit / plain page first visit: %.2f x (target at most 1)' % ratio('repeat', 'plain page'))
+        print('  repeat visit with the worker stopped first / plain page first visit: %.2f x'
+              % ratio('repeat, stopped', 'plain page'))
         print('  first visit with / without the worker: %.3f (target within 5 %%)' % ratio('first', 'first, no worker'))
     finally:
         browser.quit()

@@ -5,9 +5,10 @@
 # SPDX-License-Identifier: MIT
 
 """The page as an installed app in headless Chromium: the manifest accepted,
-play with the server stopped after one visit, the stage file from the server
-first and its kept copy, a new build taken in whole, a site in a sub-folder,
-and play from the network when the service worker cannot help.
+play with the server stopped after one visit, a repeat visit read from the
+cache by the browser's router, the stage file from the server first and its
+kept copy, a new build taken in whole, a site in a sub-folder, and play from
+the network when the service worker cannot help.
 
 Each test serves its own copy of the site (it edits files) to a fresh
 browser profile. Usage: test_offline.py SITE_FOLDER [unittest arguments].
@@ -139,11 +140,25 @@ class OfflineAfterOneVisit(OfflineTest):
         self.assertEqual(self.status(), ('S321', '1ターン'))
         self.assertEqual(self.play_to_clear(2), CLEAR)
         self.answer_box()
-        # Nothing of the game is kept: only this build's one cache, of site files.
+        # Nothing of the game is kept: only this build's one cache, of site
+        # files (the page under the folder's own address too).
         self.assertEqual(len(self.caches()), 1)
         kept = self.run_async('const c = await caches.open((await caches.keys())[0]);'
                               'return (await c.keys()).map((r) => r.url.slice(location.href.length));')
-        self.assertEqual(sorted(kept), sorted(self.site_files()))
+        self.assertEqual(sorted(kept), sorted(self.site_files() + ['']))
+
+    def test_repeat_visit_reads_the_site_from_the_cache_without_the_worker(self):
+        # The browser's own router serves the kept files; the stage file
+        # still goes through the worker, to the host first.
+        self.first_visit()
+        self.start_and_read_board()
+        sources = self.js("return Object.fromEntries([...performance.getEntriesByType('navigation'),"
+                          " ...performance.getEntriesByType('resource')]"
+                          ".map((e) => [e.name.slice(location.href.length), e.workerMatchedSourceType]))")
+        self.assertEqual(sources.pop('Zentile.dat'), 'fetch-event')
+        self.assertIn('', sources)
+        self.assertIn('zentile.css', sources)
+        self.assertEqual(set(sources.values()), {'cache'}, sources)
 
     def site_files(self):
         files = []
