@@ -167,13 +167,8 @@ class Fit(PageTest):
 
     def test_first_frame_shows_the_game_in_place_while_the_module_is_late(self):
         self.emulate(*DESKTOP)
-        recorder = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
-                                               {'source': LATE_MODULE + FIRST_FRAME})
-        try:
+        with self.before_the_page(LATE_MODULE + FIRST_FRAME):
             self.open_page()
-        finally:
-            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
-                                        {'identifier': recorder['identifier']})
         first = self.js('return window.firstFrame')
         self.assertFalse(first['ready'], 'the first frame came after the module')
         self.assertEqual(first['stage'], self.geometry()['stage'])

@@ -12,6 +12,7 @@ reader is told.
 
 Usage: test_page.py SITE_FOLDER [unittest arguments]. Exits 77 (skipped)
 when the folder has not been built."""
+import contextlib
 import itertools
 import os
 import re
@@ -75,6 +76,16 @@ class PageTest(unittest.TestCase):
 
     def wait(self, condition, timeout=10):
         return WebDriverWait(self.driver, timeout).until(condition)
+
+    @contextlib.contextmanager
+    def before_the_page(self, source):
+        """Runs source in every page opened inside the block, before the page's own scripts."""
+        script = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': source})
+        try:
+            yield
+        finally:
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                        {'identifier': script['identifier']})
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
@@ -666,14 +677,9 @@ class FailedLoad(PageTest):
         for case, source in (
                 ('no WebAssembly', 'delete globalThis.WebAssembly;'),
                 ('module refused', "WebAssembly.compile = () => Promise.reject(new WebAssembly.CompileError('refused'));")):
-            with self.subTest(case):
-                script = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': source})
-                try:
-                    self.driver.get(self.server.url)
-                    self.wait(lambda d: self.by_id('loadError').is_displayed())
-                finally:
-                    self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
-                                                {'identifier': script['identifier']})
+            with self.subTest(case), self.before_the_page(source):
+                self.driver.get(self.server.url)
+                self.wait(lambda d: self.by_id('loadError').is_displayed())
                 self.assertFalse(self.by_id('window').is_displayed())
                 self.assertIn('読み込めませんでした', self.by_id('loadError').text)
         self.driver.get_log('browser')   # the module's own abort is logged as an error
