@@ -50,5 +50,7 @@ inline constexpr int kFocusMarkInset = 4;
 
 // The title of the main window and of every box it opens.
 inline constexpr std::string_view kBoxTitle = "Zentile";
+// What the web page and its app manifest tell search engines and launchers the game is.
+inline constexpr std::string_view kPageDescription = "マスを押して盤をすべて同じ色にそろえるパズルゲームです。";
 
 } // namespace zentile::look

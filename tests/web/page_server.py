@@ -3,18 +3,76 @@
 # SPDX-License-Identifier: MIT
 
 """A web server for the built page on 127.0.0.1 and a free port, in a thread
-of the test. A test may answer a path its own way, to play a broken server."""
+of the test. It compresses text as a real host does and counts the bytes it
+sends; a benchmark may slow it to a mobile line. A test may answer a path its
+own way, to play a broken server."""
 import functools
+import gzip
 import http.server
+import os
 import socket
 import sys
 import threading
 import time
 
+# The types a host compresses (gzip); pictures, fonts and the stage file go as they are.
+COMPRESSED_TYPES = ('text/', 'application/javascript', 'application/json', 'application/manifest+json',
+                    'image/svg+xml')
+
+
+class _Line:
+    """A line shared by every connection: a wait per answer, then bytes at a rate."""
+
+    def __init__(self, bits_per_second, latency):
+        self.bytes_per_second = bits_per_second / 8
+        self.latency = latency
+        self.lock = threading.Lock()
+        self.free_at = 0.0
+
+    def send(self, size):
+        with self.lock:
+            start = max(time.monotonic(), self.free_at)
+            self.free_at = start + size / self.bytes_per_second
+            done = self.free_at
+        time.sleep(max(0.0, done - time.monotonic()))
+
+
+class _CountingWriter:
+    """The connection's writer, counting what it sends (and pacing it on a line)."""
+
+    def __init__(self, server, raw):
+        self.server = server
+        self.raw = raw
+
+    def write(self, data):
+        line = self.server.line
+        view = memoryview(data)
+        for at in range(0, len(view), 4096 if line else max(len(view), 1)):
+            part = view[at:at + (4096 if line else len(view))]
+            if line:
+                line.send(len(part))
+            self.raw.write(part)
+            with self.server.count_lock:
+                self.server.bytes_sent += len(part)
+        return len(data)
+
+    def flush(self):
+        self.raw.flush()
+
+    def __getattr__(self, name):
+        return getattr(self.raw, name)
+
 
 class _Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {
+        **http.server.SimpleHTTPRequestHandler.extensions_map,
+        '.webmanifest': 'application/manifest+json', '.woff2': 'font/woff2', '.js': 'application/javascript',
+        '.avif': 'image/avif', '.webp': 'image/webp',
+    }
+
     def setup(self):
         super().setup()
+        self.wfile = _CountingWriter(self.server, self.wfile)
         self.server.connections.add(self.connection)
 
     def finish(self):
@@ -22,11 +80,35 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         self.server.connections.discard(self.connection)
 
     def do_GET(self):
+        if self.server.line:
+            time.sleep(self.server.line.latency)
         answer = self.server.answers.get(self.path.split('?')[0])
         if answer:
             answer(self)
-        else:
+        elif not self.send_compressed():
             super().do_GET()
+
+    def send_compressed(self):
+        """Sends a text file gzip-compressed where the browser takes it;
+        False leaves the answer to the plain server (conditional requests too)."""
+        if 'gzip' not in self.headers.get('Accept-Encoding', '') or 'If-Modified-Since' in self.headers:
+            return False
+        path = self.translate_path(self.path)
+        if os.path.isdir(path) and self.path.split('?')[0].endswith('/'):
+            path = os.path.join(path, 'index.html')
+        if not os.path.isfile(path) or not self.guess_type(path).startswith(COMPRESSED_TYPES):
+            return False
+        with open(path, 'rb') as f:
+            body = gzip.compress(f.read(), 6)
+        self.send_response(200)
+        self.send_header('Content-Type', self.guess_type(path))
+        self.send_header('Content-Encoding', 'gzip')
+        self.send_header('Vary', 'Accept-Encoding')
+        self.send_header('Content-Length', str(len(body)))
+        self.send_header('Last-Modified', self.date_time_string(int(os.stat(path).st_mtime)))
+        self.end_headers()
+        self.wfile.write(body)
+        return True
 
     def log_message(self, *args):
         pass
@@ -42,11 +124,15 @@ class _Server(http.server.ThreadingHTTPServer):
 
 
 class PageServer:
-    def __init__(self, site):
+    def __init__(self, site, line=None):
+        """line: (bits per second, seconds per answer) to serve as over a slow line."""
         handler = functools.partial(_Handler, directory=site)
         self._httpd = _Server(('127.0.0.1', 0), handler)
         self._httpd.answers = {}
         self._httpd.connections = set()
+        self._httpd.line = _Line(*line) if line else None
+        self._httpd.bytes_sent = 0
+        self._httpd.count_lock = threading.Lock()
         self.url = 'http://127.0.0.1:%d/' % self._httpd.server_address[1]
         self._thread = threading.Thread(target=self._httpd.serve_forever, daemon=True)
         self._thread.start()
@@ -57,6 +143,11 @@ class PageServer:
 
     def forget(self):
         self._httpd.answers.clear()
+
+    @property
+    def bytes_sent(self):
+        """Every byte sent so far, headers included."""
+        return self._httpd.bytes_sent
 
     def stop(self):
         """Stops serving, also on the connections the browser keeps open."""

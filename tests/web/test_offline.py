@@ -7,13 +7,15 @@
 """The page as an installed app in headless Chromium: the manifest accepted,
 play with the server stopped after one visit, a repeat visit read from the
 cache by the browser's router, the stage file from the server first and its
-kept copy, a new build taken in whole, a site in a sub-folder, and play from
-the network when the service worker cannot help.
+kept copy, a new build taken in whole, a site in a sub-folder, the pictures
+kept for the screen's density and no other, and play from the network when
+the service worker cannot help.
 
 Each test serves its own copy of the site (it edits files) to a fresh
 browser profile. Usage: test_offline.py SITE_FOLDER [unittest arguments].
 Exits 77 (skipped) when the folder has not been built."""
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -94,11 +96,33 @@ class OfflineTest(PageTest):
         return self.run_async('return await caches.keys();')
 
     def first_visit(self):
-        """Opens the page, waits for the worker, and opens it again under the worker."""
+        """Opens the page, waits for the worker and the pictures it keeps for
+        this screen, and opens the page again under the worker."""
         self.open_page()
         self.worker_ready()
+        self.wait_kept()
         self.open_page()
         self.assertTrue(self.js('return !!navigator.serviceWorker.controller'))
+
+    def wait_kept(self):
+        """Waits until the worker says it keeps the pictures the page shows now; returns them."""
+        pictures = self.js('return zentilePage.pictureFiles()')
+        self.wait(lambda d: self.js('return document.body.dataset.kept') == ' '.join(pictures), timeout=30)
+        return pictures
+
+    def kept_files(self):
+        """The files in the worker's cache, by their place in the site."""
+        return self.run_async('const c = await caches.open((await caches.keys())[0]);'
+                              'return (await c.keys()).map((r) => r.url.slice(location.href.length));')
+
+    def pictures_that_fail_offline(self):
+        """The pictures of this screen that do not decode, fetched as the page fetches them."""
+        return self.run_async('const failed = [];'
+                              'for (const file of zentilePage.pictureFiles()) {'
+                              '  const picture = new Image(); picture.src = file;'
+                              '  await picture.decode().catch(() => failed.push(file));'
+                              '}'
+                              'return failed;')
 
     def board(self):
         return [c[3] for c in self.cells()]
@@ -141,11 +165,12 @@ class OfflineAfterOneVisit(OfflineTest):
         self.assertEqual(self.play_to_clear(2), CLEAR)
         self.answer_box()
         # Nothing of the game is kept: only this build's one cache, of site
-        # files (the page under the folder's own address too).
+        # files (the page under the folder's own address too), the pictures
+        # of this screen's density alone.
         self.assertEqual(len(self.caches()), 1)
-        kept = self.run_async('const c = await caches.open((await caches.keys())[0]);'
-                              'return (await c.keys()).map((r) => r.url.slice(location.href.length));')
-        self.assertEqual(sorted(kept), sorted(self.site_files() + ['']))
+        pictures = self.js('return zentilePage.pictureFiles()')
+        expected = [f for f in self.site_files() if not drawn_per_scale(f) or f in pictures]
+        self.assertEqual(sorted(self.kept_files()), sorted(expected + ['']))
 
     def test_repeat_visit_reads_the_site_from_the_cache_without_the_worker(self):
         # The browser's own router serves the kept files; the stage file
@@ -177,6 +202,73 @@ class OfflineAfterOneVisit(OfflineTest):
         text = self.start_and_read_message()
         self.assertIn('Zentile.dat', text)
         self.assertIn(UNREADABLE, text)
+
+
+def drawn_per_scale(file):
+    """The pictures the worker keeps only for the scale the page shows."""
+    return file.startswith('art/') and not file.startswith('art/web/') and file != 'art/zentile.png'
+
+
+def scales_of(files):
+    return {int(re.search(r'@(\d)x\.', f).group(1)) if '@' in f else 1 for f in files}
+
+
+class PicturesForTheScreen(OfflineTest):
+    """A device downloads and keeps the pictures of the scale it shows,
+    and fetches another scale when its density changes."""
+
+    SCREENS = [   # name, width, height, device pixels per CSS pixel, touch, the opening pictures' scale
+        ('phone upright at 3', 390, 844, 3, True, 5),
+        ('desktop at 1', 1280, 800, 1, False, 2),
+    ]
+
+    def emulate(self, width, height, ratio, touch):
+        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
+                                    {'enabled': touch, 'maxTouchPoints': 5 if touch else 1})
+        self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': touch})
+
+    def kept_pictures(self):
+        return sorted(f for f in self.kept_files() if drawn_per_scale(f))
+
+    def opening_pictures(self, files):
+        return [f for f in files if f.startswith('art/opening')]
+
+    def test_one_visit_keeps_one_scale_and_every_picture_shows_offline(self):
+        for name, width, height, ratio, touch, scale in self.SCREENS:
+            with self.subTest(name):
+                self.emulate(width, height, ratio, touch)
+                self.first_visit()
+                pictures = self.wait_kept()
+                openings = self.opening_pictures(pictures)
+                self.assertEqual(len(openings), 7)
+                self.assertEqual(scales_of(openings), {scale}, openings)
+                self.assertEqual(self.kept_pictures(), sorted(f for f in pictures if drawn_per_scale(f)))
+                self.stop_server()
+                self.driver.refresh()
+                self.wait(lambda d: self.js("return document.body.dataset.ready === 'true'"))
+                self.assertEqual(self.pictures_that_fail_offline(), [])
+            self.close_site()
+            self.open_site()
+
+    def test_a_new_density_fetches_its_scale_and_keeps_it(self):
+        self.emulate(1280, 800, 1, False)
+        self.first_visit()
+        before = self.wait_kept()
+        # The window moved to a screen of twice the density, the page still
+        # open. (Chromium's emulation tells a page of a new density only
+        # with a new size.)
+        self.emulate(1280, 790, 2, False)
+        self.wait(lambda d: self.js('return zentilePage.pictureFiles()') != before)
+        after = self.wait_kept()
+        self.assertEqual(scales_of(self.opening_pictures(after)), {4})
+        kept = self.kept_pictures()
+        for picture in self.opening_pictures(before + after):
+            self.assertIn(picture, kept)
+        self.stop_server()
+        self.driver.refresh()
+        self.wait(lambda d: self.js("return document.body.dataset.ready === 'true'"))
+        self.assertEqual(self.pictures_that_fail_offline(), [])
 
 
 class StageFileFromTheServerFirst(OfflineTest):
@@ -245,6 +337,8 @@ class NewBuild(OfflineTest):
 
     def test_next_visit_runs_the_new_build_and_drops_the_old_cache(self):
         self.first_visit()
+        kept_pictures = sorted(f for f in self.kept_files() if drawn_per_scale(f))
+        self.assertTrue(kept_pictures)
         old_caches = self.caches()
         self.assertEqual(len(old_caches), 1)
         self.assertIn(self.page_url, old_caches[0])
@@ -261,6 +355,8 @@ class NewBuild(OfflineTest):
         new_caches = self.caches()
         self.assertEqual(len(new_caches), 1)
         self.assertNotEqual(new_caches, old_caches)
+        # The pictures this screen showed came over to the new build, kept once.
+        self.assertEqual(sorted(f for f in self.kept_files() if drawn_per_scale(f)), kept_pictures)
         # And the new build plays offline.
         self.stop_server()
         self.driver.refresh()

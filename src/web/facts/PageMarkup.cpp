@@ -98,6 +98,7 @@ std::string PageMarkup(const std::string& pageTemplate)
 {
     const std::map<std::string, std::string> facts = {
         {"BOX_TITLE", HtmlText(look::kBoxTitle)},
+        {"DESCRIPTION", HtmlText(look::kPageDescription)},
         {"MENU_BAR", MenuBar()},
         {"TITLE_WORDS", TitleTexts()},
         {"CREDIT", HtmlText(look::kCredit.text)},

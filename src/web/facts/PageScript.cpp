@@ -63,6 +63,8 @@ std::string PageScriptFacts()
              "  themeIconSizes: "
            + Numbers(kThemeIconSizes)
            + ",\n"
+             "  openingPictureCount: "
+           + std::to_string(kOpeningPictureCount) + ",\n"
              "  programIconSize: "
            + std::to_string(look::kTitleIcon.width) + ",\n});\n\n";
 }

@@ -11,7 +11,8 @@ namespace zentile::facts {
 // The facts the page's script takes from the module's side, as a constant
 // zentileFacts put before the hand-written script: the entry points, the
 // screens' elements in Screen order, the stage-file fetch's answers, the
-// scales the pictures are drawn at and the icons' sizes.
+// scales the pictures are drawn at, how many opening pictures there are and
+// the icons' sizes.
 std::string PageScriptFacts();
 
 // The module's exported functions for the linker (-sEXPORTED_FUNCTIONS=@file):

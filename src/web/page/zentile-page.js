@@ -21,6 +21,8 @@ const zentilePage = (() => {
   const kDataFileLimit = 1 << 20;
   let ready = false;
   let busy = false;   // a game procedure is running, perhaps waiting on a box
+  let worker = null;   // the service worker's registration, once the page has asked for one
+  let keptAsked = '';   // the pictures last named to it
 
   // --- Entry into the game ------------------------------------------------
 
@@ -216,6 +218,18 @@ const zentilePage = (() => {
       .sort((a, b) => a[0] - b[0]);
     const [size, file] = sizes.find(([size]) => size >= 16 * density - 0.01) || sizes[sizes.length - 1];
     return `${file} ${size / 16}x`;
+  }
+  // The site's file that pictureSource shows for name.
+  function pictureFile(name) {
+    return pictureSource(name).split(' ')[0];
+  }
+  // Every picture the page shows at this density, those of the opening
+  // slideshow included: the ones the service worker keeps for this screen.
+  function pictureFiles() {
+    const files = [pictureFile('art/zentile.png'), captionIconSource().split(' ')[0]];
+    for (let index = 0; index < zentileFacts.openingPictureCount; ++index)
+      files.push(pictureFile(`art/opening${index}.jpg`));
+    return files;
   }
   // Without a src beside it, the one drawing in srcset is the one shown, at its declared density.
   function showDrawing(picture, source) {
@@ -546,35 +560,64 @@ const zentilePage = (() => {
     for (const dialog of document.querySelectorAll('dialog'))
       placeDialog(dialog);
     placeMenus();
+    keepPictures();
   }
   addEventListener('resize', fit);
+  // A new density (a zoom, or the window moved to another screen) may need other pictures.
+  function watchDensity() {
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
+      fit();
+      watchDensity();
+    }, { once: true });
+  }
+  watchDensity();
   matchMedia('(pointer: coarse)').addEventListener('change', fit);
   if (window.visualViewport)
     for (const change of ['resize', 'scroll'])
       visualViewport.addEventListener(change, () => document.querySelectorAll('dialog').forEach(placeDialog));
   fit();
 
+  // --- Keeping the site on the device -----------------------------------
+
+  // Keeps the site on the device, for starts without the network, where the
+  // browser lets it (not from file:, nor in some private modes); the game
+  // never depends on it. Registered once the title shows, so that the first
+  // visit's downloads come first.
+  function keepOffline() {
+    try {
+      navigator.serviceWorker.addEventListener('message', (event) => {
+        if (event.data && Array.isArray(event.data.kept)) {
+          document.body.dataset.kept = event.data.kept.join(' ');
+          performance.mark('zentile-kept');
+        }
+      });
+      navigator.serviceWorker.startMessages();
+      navigator.serviceWorker.register('zentile-worker.js', { updateViaCache: 'none' }).catch(() => {});
+      worker = navigator.serviceWorker.ready;
+      keepPictures();
+    } catch (error) {
+      // No service workers here.
+    }
+  }
+
+  // Tells the worker which pictures this screen shows, each time they change.
+  function keepPictures() {
+    const files = pictureFiles();
+    if (!worker || files.join(' ') === keptAsked)
+      return;
+    keptAsked = files.join(' ');
+    worker.then((registration) => registration.active && registration.active.postMessage({ keep: files }));
+  }
+
   return {
     call, idle, loadFailed, setVisible, setTimer, setMenu, setStatus, createCell, destroyCell, setCellVisible,
     moveCell, setCellLook, setFieldSize, showMessage, askText, fetchDataFile,
     prepareOpeningPicture, showOpeningPicture, focusedCell, focusCell, focusWindow,
-    versionDialogExists, createVersionDialog, showVersionDialog,
+    versionDialogExists, createVersionDialog, showVersionDialog, keepOffline, pictureFiles,
     get busy() { return busy; },
     set ready(value) { ready = value; },
   };
 })();
-
-// Keeps the site on the device, for starts without the network, where the
-// browser lets it (not from file:, nor in some private modes); the game
-// never depends on it. Registered once the title shows, so that the first
-// visit's downloads come first.
-function keepSiteOffline() {
-  try {
-    navigator.serviceWorker.register('zentile-worker.js', { updateViaCache: 'none' }).catch(() => {});
-  } catch (error) {
-    // No service workers here.
-  }
-}
 
 // The module's settings, read by its glue (zentile.js, inside the page) as it runs.
 var Module = {
@@ -589,7 +632,7 @@ var Module = {
     zentilePage.ready = true;
     performance.mark('zentile-title');
     document.body.dataset.ready = 'true';
-    keepSiteOffline();
+    zentilePage.keepOffline();
   },
   onAbort() { zentilePage.loadFailed(); },
 };
