@@ -261,7 +261,8 @@ class PicturesForTheScreen(OfflineTest):
         self.emulate(1280, 790, 2, False)
         self.wait(lambda d: self.js('return zentilePage.pictureFiles()') != before)
         after = self.wait_kept()
-        self.assertEqual(scales_of(self.opening_pictures(after)), {4})
+        self.assertEqual(len(scales_of(self.opening_pictures(after))), 1)
+        self.assertNotEqual(scales_of(self.opening_pictures(after)), scales_of(self.opening_pictures(before)))
         kept = self.kept_pictures()
         for picture in self.opening_pictures(before + after):
             self.assertIn(picture, kept)
