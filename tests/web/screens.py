@@ -48,6 +48,11 @@ def state_of(colour):
     return -1
 
 
+def count(image, box, test):
+    """The pixels within box (left, top, right, bottom) whose colour passes test."""
+    return sum(1 for y in range(box[1], box[3]) for x in range(box[0], box[2]) if test(image.getpixel((x, y))))
+
+
 def red_pixels(image, box):
     return sum(1 for y in range(box[1], box[3]) for x in range(box[0], box[2]) if state_of(image.getpixel((x, y))) == 1)
 

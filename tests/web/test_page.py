@@ -686,8 +686,8 @@ class FailedLoad(PageTest):
 
 
 class LooksLikeTheDesktop(PageTest):
-    """The title screen and the S321 board beside the real-window test's
-    screenshots of the same states."""
+    """The title screen, the S321 board, the version dialog and the boxes
+    beside the real-window test's screenshots of the same states."""
 
     def shoot(self, name):
         shot = screens.load(self.by_id('window').screenshot_as_png)
@@ -747,6 +747,60 @@ class LooksLikeTheDesktop(PageTest):
         for x, y in ((150, 50), (50, 150)):
             self.assertTrue(screens.near(board.getpixel((x, p + y)), screens.LAVENDER))
 
+
+    def test_version_dialog_and_boxes(self):
+        """The version dialog as the desktop draws it, place by place and
+        colour by colour, and the boxes in the window's own face and ink."""
+        desktop_version, desktop_box = self.desktop('3-version.png'), self.desktop('5-box-2.png')
+        self.assertTrue(desktop_version and desktop_box, 'no desktop screenshots: tst_realwindow makes them')
+        self.choose('ヘルプ', 'バージョン情報')
+        version = screens.load(self.by_id('versionBody').screenshot_as_png)
+        self.by_id('cmdClose').click()
+        self.assertEqual(version.size, desktop_version.size)
+        blue = lambda c: c[2] > 180 and c[0] < 100 and c[1] < 100
+        red = lambda c: c[0] > 180 and c[1] < 100 and c[2] < 100
+        dark = lambda c: sum(c) < 240
+        for box, ink, least in (((96, 72, 329, 89), blue, 30), ((96, 88, 265, 105), blue, 30),
+                                ((16, 16, 145, 33), dark, 30), ((16, 136, 217, 161), dark, 60)):
+            with self.subTest(box=box):
+                for name, shot in (('desktop', desktop_version), ('page', version)):
+                    self.assertGreater(screens.count(shot, box, ink), least, name)
+                    self.assertEqual(screens.count(shot, box, red), 0, name)
+        for x in (20, 240, 340):
+            # The etched rule: a shadow line over a light one, on the face.
+            above, shadow, light = (sum(version.getpixel((x, y))) for y in (126, 127, 128))
+            self.assertTrue(shadow < above - 60 and light > shadow + 60, (x, above, shadow, light))
+        face = desktop_version.getpixel((200, 40))
+        self.assertTrue(screens.near(version.getpixel((200, 40)), face), 'the dialog\'s face')
+
+        # The boxes on the window's face, their text in black, the password's field white.
+        self.assertTrue(screens.near(desktop_box.getpixel((155, 83)), face), "the desktop's menu bar on the face")
+        self.start(3, 2)
+        self.play_to_clear(2)
+        self.answer_box()
+        self.box_text()
+        self.assertIn(PASSWORD_PREFIX, self.by_id('boxText').text)
+        message = screens.load(self.by_id('box').screenshot_as_png)
+        text = self.rect_in(self.by_id('box'), self.by_id('boxText'))
+        self.answer_box()
+        self.choose('ゲーム', 'パスワード')
+        self.wait(lambda d: self.js("return document.getElementById('ask').open"))
+        ask = screens.load(self.by_id('ask').screenshot_as_png)
+        field = self.rect_in(self.by_id('ask'), self.by_id('askInput'))
+        self.by_id('askInput').send_keys(Keys.ESCAPE)
+        self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
+        for name, shot in (('message box', message), ('password box', ask)):
+            with self.subTest(name):
+                self.assertTrue(screens.near(shot.getpixel((4, shot.height - 4)), face), name + "'s face")
+        self.assertGreater(screens.count(message, text, lambda c: sum(c) < 120), 30, 'black text')
+        middle = ((field[0] + field[2]) // 2, (field[1] + field[3]) // 2)
+        self.assertEqual(ask.getpixel(middle), (255, 255, 255), 'the field')
+
+    def rect_in(self, outer, inner):
+        """inner's box in the screenshot of outer, in whole pixels."""
+        return [round(v) for v in self.js(
+            'const o = arguments[0].getBoundingClientRect(), i = arguments[1].getBoundingClientRect();'
+            'return [i.left - o.left, i.top - o.top, i.right - o.left, i.bottom - o.top];', outer, inner)]
 
     def test_symbols_match_the_desktop(self):
         # The real-window test's stage of every state and a stray one (7).
