@@ -7,7 +7,9 @@
 # machine never meet: a fresh runtime folder (XDG_RUNTIME_DIR, where the
 # accessibility bus and any Wayland socket live, instead of the user's
 # ~/.cache/at-spi), a session bus, and with --x11 an X server (Xvfb) on a
-# display number the server itself finds free.
+# display number the server itself finds free. Once the command has ended, so
+# does everything the session started, and its folder goes, mounts and all;
+# the exit status is the command's.
 #
 #   private-session.sh [--x11] COMMAND [ARGUMENTS...]
 set -euo pipefail
@@ -21,14 +23,59 @@ fi
 runtime=$(mktemp -d -t zentile-session.XXXXXX)
 chmod 0700 "$runtime"
 xvfb_pid=
+
+# The processes this session left running: the bus's services (which the bus
+# daemon starts apart from itself, so that they outlive it for a moment, a
+# desktop's document portal with a FUSE mount in the runtime folder among
+# them) and anything the command left behind. They are known by the runtime
+# folder in the environment they started with.
+leftovers() {
+    grep -lzxF "XDG_RUNTIME_DIR=$runtime" /proc/[0-9]*/environ 2> /dev/null | sed -n 's|^/proc/\([0-9]*\)/environ$|\1|p'
+}
+
+end_leftovers() {
+    local pids
+    pids=$(leftovers)
+    [ -n "$pids" ] || return 0
+    kill -TERM $pids 2> /dev/null
+    for _ in $(seq 50); do
+        pids=$(leftovers)
+        [ -n "$pids" ] || return 0
+        sleep 0.1
+    done
+    kill -KILL $pids 2> /dev/null
+}
+
+# Mounts in the runtime folder, innermost first; mountinfo escapes blanks and
+# backslashes in octal.
+mounts_inside() {
+    local mount_point
+    while read -r _ _ _ _ mount_point _; do
+        mount_point=$(printf '%b' "$mount_point")
+        case "$mount_point" in "$runtime"/*) echo "$mount_point" ;; esac
+    done < /proc/self/mountinfo | sort -r
+}
+
+# The verdict is the command's: a leftover that cannot be ended or removed is
+# reported, never turned into a failure.
 cleanup() {
+    set +e
+    export -n XDG_RUNTIME_DIR   # so that what runs from here is no leftover itself
     if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2> /dev/null || true
-        wait "$xvfb_pid" 2> /dev/null || true
+        kill "$xvfb_pid" 2> /dev/null
+        wait "$xvfb_pid" 2> /dev/null
     fi
-    rm -rf "$runtime"
+    end_leftovers
+    local mount_point
+    while IFS= read -r mount_point; do
+        fusermount3 -u -z "$mount_point" 2> /dev/null || umount -l "$mount_point" \
+            || echo "private-session: could not unmount $mount_point" >&2
+    done < <(mounts_inside)
+    rm -rf "$runtime" || echo "private-session: could not remove $runtime" >&2
 }
 trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 export XDG_RUNTIME_DIR=$runtime
 unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY

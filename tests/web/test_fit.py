@@ -8,7 +8,9 @@
 metrics emulated: a desktop window, a phone held upright and sideways (touch,
 three device pixels per CSS pixel), narrow and very large windows. Sizes and
 places are measured with getBoundingClientRect; a game pixel must cover whole
-device pixels, the game must be as large as fits, boxes and menus over it.
+device pixels, the game must be as large as fits, boxes and menus over it,
+every menu inside the view and clear of the menus it was opened from. The
+test waits for the page to say it has fitted (data-fitted), never for a time.
 
 Usage: test_fit.py SITE_FOLDER [unittest arguments]. Exits 77 (skipped)
 when the folder has not been built."""
@@ -25,6 +27,17 @@ CELL_TARGET = 44      # the smallest cell on a phone
 DESKTOP = (1280, 800, 1, False)
 PORTRAIT = (390, 844, 3, True)
 LANDSCAPE = (844, 390, 3, True)
+NARROW = (320, 568, 2, True)
+SCREENS = [
+    ('desktop', DESKTOP), ('phone upright', PORTRAIT), ('phone sideways', LANDSCAPE),
+    ('narrow phone', NARROW), ('smallest', (280, 400, 1, False)),
+    ('tablet at 1.5', (800, 1280, 1.5, True)), ('large', (3840, 2160, 1, False)),
+    ('large at 2', (1920, 1080, 2, False)),
+]
+
+# Every menu of the bar, each opened from a closed bar.
+MENUS = [('ゲーム',), ('ゲーム', 'スタート'), ('ゲーム', 'スタート', '３×３'), ('ゲーム', 'スタート', '５×５'),
+         ('ゲーム', 'スタート', '７×７'), ('ヘルプ',)]
 
 # Everything the page needs to judge a fit, measured in one go.
 GEOMETRY = """
@@ -52,6 +65,22 @@ requestAnimationFrame(() => {
 });
 """
 
+# The open menus, outermost first: each one's box and its items.
+OPEN_MENUS = """
+const rect = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+return [...document.querySelectorAll('#menubar .open > .menu')].map((menu) => ({
+  menu: rect(menu),
+  items: [...menu.querySelectorAll(':scope > [role=menuitem], :scope > .sub > [role=menuitem]')].map(rect),
+}));
+"""
+
+# No visualViewport event reaches the page: only its own fit on the window's
+# resize can move what is open.
+NO_VISUAL_VIEWPORT_EVENTS = """
+for (const type of ['resize', 'scroll'])
+  visualViewport.addEventListener(type, (event) => event.stopImmediatePropagation());
+"""
+
 # A slow device: the module's compile ends 1.5 s late.
 LATE_MODULE = """
 const compile = WebAssembly.compile;
@@ -70,15 +99,17 @@ class Fit(PageTest):
     # --- Screens ----------------------------------------------------------
 
     def emulate(self, width, height, ratio, touch):
-        """Makes the window a screen of that size, density and pointer; the
-        page re-fits as the resize reaches it."""
+        """Makes the window a screen of that size, density and pointer, and
+        waits until the page says it has fitted itself to it: the view's new
+        size shows before the page has had its resize."""
         self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
                                     {'enabled': touch, 'maxTouchPoints': 5 if touch else 1})
         self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
             'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': touch,
             'screenOrientation': {'type': 'portraitPrimary' if height >= width else 'landscapePrimary',
                                   'angle': 0 if height >= width else 90}})
-        self.wait(lambda d: self.geometry()['view'] == [width, height])
+        fitted = '%dx%d@%g%s' % (width, height, ratio, ' touch' if touch else '')
+        self.wait(lambda d: self.js('return document.documentElement.dataset.fitted') == fitted)
 
     def on_screen(self, width, height, ratio=1, touch=False):
         self.emulate(width, height, ratio, touch)
@@ -138,15 +169,30 @@ class Fit(PageTest):
     # --- Tests --------------------------------------------------------------
 
     def test_every_screen_shows_the_whole_game_crisp_and_as_large_as_fits(self):
-        screens = [
-            ('desktop', DESKTOP), ('phone upright', PORTRAIT), ('phone sideways', LANDSCAPE),
-            ('narrow phone', (320, 568, 2, True)), ('smallest', (280, 400, 1, False)),
-            ('tablet at 1.5', (800, 1280, 1.5, True)), ('large', (3840, 2160, 1, False)),
-            ('large at 2', (1920, 1080, 2, False)),
-        ]
-        for name, screen in screens:
+        for name, screen in SCREENS:
             with self.subTest(name):
                 self.assertCrispFit(self.on_screen(*screen))
+
+    def test_every_menu_opens_whole_and_over_none_of_the_menus_it_comes_from(self):
+        overlap = lambda a, b: min(a[2], b[2]) - max(a[0], b[0]) > 0.5 and min(a[3], b[3]) - max(a[1], b[1]) > 0.5
+        for name, screen in SCREENS:
+            view = self.on_screen(*screen)['view']
+            for path in MENUS:
+                what = ' › '.join(path)
+                with self.subTest(name, menu=what):
+                    self.choose(*path)
+                    try:
+                        *before, opened = self.js(OPEN_MENUS)
+                        self.assertEqual(len(before), len(path) - 1)
+                        self.assertInside(opened['menu'], view, what)
+                        for menu in before:
+                            for item in menu['items']:
+                                self.assertFalse(overlap(opened['menu'], item),
+                                                 '%s %s covers an item at %s' % (what, opened['menu'], item))
+                    finally:
+                        # A click on the open menu's title, as a player closes it.
+                        self.driver.find_element(By.CSS_SELECTOR, '#menubar .top.open > [role=menuitem]').click()
+                    self.assertEqual(self.js(OPEN_MENUS), [])
 
     def test_desktop_centres_the_game_in_a_window_frame(self):
         g = self.on_screen(*DESKTOP)
@@ -173,6 +219,12 @@ class Fit(PageTest):
         self.assertFalse(first['ready'], 'the first frame came after the module')
         self.assertEqual(first['stage'], self.geometry()['stage'])
 
+    def test_narrow_phone_keeps_finger_sized_targets(self):
+        g = self.on_screen(*NARROW)
+        self.assertCrispFit(g)
+        # Its 7×7 board's cells are 33 px: the next crisp step of the game is wider than the screen.
+        self.check_phone_targets(g['view'], cell_target=None)
+
     def test_phone_upright_fills_the_width_with_finger_sized_targets(self):
         g = self.on_screen(*PORTRAIT)
         self.assertGreaterEqual(g['game'][2] - g['game'][0], 0.9 * g['view'][0])
@@ -184,7 +236,7 @@ class Fit(PageTest):
         self.assertCrispFit(g)
         self.check_phone_targets(g['view'])
 
-    def check_phone_targets(self, view):
+    def check_phone_targets(self, view, cell_target=CELL_TARGET):
         for title in ('mnuGame', 'mnuHelp'):
             self.assertTarget(self.by_id(title), TOUCH_TARGET, title)
         # Every item of the deepest menu path, open at once, inside the view.
@@ -198,7 +250,8 @@ class Fit(PageTest):
         board = self.cells()
         self.assertEqual(len(board), 49)
         for cell, row, column, _ in board:
-            self.assertTarget(cell, CELL_TARGET, 'cell %d,%d' % (row, column))
+            if cell_target:
+                self.assertTarget(cell, cell_target, 'cell %d,%d' % (row, column))
             self.assertInside(self.rect(cell), view, 'cell %d,%d' % (row, column))
 
         # The password box over the game, its field and buttons for a finger.
@@ -272,6 +325,23 @@ class Fit(PageTest):
         self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
         self.settle()
         self.assertEqual(self.status(), ('S321', '1ターン'))
+
+    def test_the_fit_itself_moves_open_boxes(self):
+        """Boxes in place as soon as the page has fitted to a resize that no
+        visualViewport event follows."""
+        for name, opening, box in (('password box', ('ゲーム', 'パスワード'), 'ask'),
+                                   ('version dialog', ('ヘルプ', 'バージョン情報'), 'frmVersion')):
+            with self.subTest(name):
+                self.emulate(*PORTRAIT)
+                with self.before_the_page(NO_VISUAL_VIEWPORT_EVENTS):
+                    self.open_page()
+                self.choose(*opening)
+                self.wait(lambda d: self.js('return arguments[0].open', self.by_id(box)))
+                for screen in (LANDSCAPE, (390, 420, 3, True)):
+                    self.emulate(*screen)
+                    self.assertInside(self.rect(self.by_id(box)), self.geometry()['view'], name)
+                    if box == 'ask':
+                        self.assertCentredOnTheGame(self.by_id(box))
 
     def test_turning_the_phone_with_a_menu_open_keeps_it_usable(self):
         self.on_screen(*PORTRAIT)

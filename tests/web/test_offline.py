@@ -153,6 +153,26 @@ class Installable(OfflineTest):
         self.assertTrue(manifest['url'].endswith('/zentile.webmanifest'), manifest['url'])
 
 
+class InstalledFromASubFolder(OfflineTest):
+    """The manifest, as the browser reads it, names the site's own folder as
+    the app's start, scope and identity, wherever the folder is."""
+    sub_path = SUB_PATH
+
+    def test_manifest_starts_the_app_at_the_page_of_its_folder(self):
+        self.open_page()
+        manifest = self.driver.execute_cdp_cmd('Page.getAppManifest', {})
+        self.assertEqual(manifest['errors'], [])
+        app = manifest['manifest']
+        self.driver.get(app['startUrl'])
+        self.assertEqual(self.js("return [location.href, document.querySelector('link[rel=manifest]')?.href ?? null]"),
+                         [self.page_url, manifest['url']])
+        self.wait(lambda d: self.js("return document.body.dataset.ready === 'true'"))
+        self.assertTrue(self.title_shown())
+        self.assertEqual(app['scope'], self.page_url)
+        # Two sites in two folders of one host are two apps.
+        self.assertEqual(app['id'], self.page_url)
+
+
 class OfflineAfterOneVisit(OfflineTest):
     def test_server_stopped_reload_plays_to_a_clear(self):
         self.first_visit()

@@ -384,6 +384,10 @@ const zentilePage = (() => {
     if (!item || isDisabled(item))
       return;
     const holder = item.parentElement;
+    // A submenu placed below its menu stays open while the pointer crosses
+    // the openers above it on the way down; a click opens another.
+    if (holder.classList.contains('sub') && holder.parentElement.querySelector(':scope > .sub.open > .menu.below'))
+      return;
     if (holder.classList.contains('sub') || (holder.classList.contains('top') && menubar.querySelector('.top.open')))
       openMenu(holder, false);
   });
@@ -492,14 +496,28 @@ const zentilePage = (() => {
   // A box at the game's scale, or smaller if it would not fit the visible
   // area (above a phone's on-screen keyboard): message and password boxes
   // centred on the game, the version dialog at its place beside the game's
-  // top-left corner, each moved wholly into view.
+  // top-left corner, each moved wholly into view. Under a finger, the
+  // password field and the close button are a finger's height on the
+  // screen at the box's scale; a taller field may make the box smaller, so
+  // the scale is measured again until it holds.
   function placeDialog(dialog) {
     if (!dialog.open)
       return;
     const area = viewArea();
+    const coarse = matchMedia('(pointer: coarse)').matches;
+    let boxScale = scale;
+    for (let pass = 0; pass < 3; ++pass) {
+      if (coarse)
+        dialog.style.setProperty('--finger-height', `${kTouchTarget / boxScale}px`);
+      else
+        dialog.style.removeProperty('--finger-height');
+      const fitted = Math.min(scale, fitInto(dialog, area.width, area.height));
+      if (fitted === boxScale)
+        break;
+      boxScale = fitted;
+    }
     const width = dialog.offsetWidth;
     const height = dialog.offsetHeight;
-    const boxScale = Math.min(scale, fitInto(dialog, area.width, area.height));
     const game = $('window').getBoundingClientRect();
     let left = game.left + (game.width - width * boxScale) / 2;
     let top = game.top + (game.height - height * boxScale) / 2;
@@ -519,36 +537,90 @@ const zentilePage = (() => {
     return Math.max(scale, Math.ceil(kTouchTarget / kMenuItemHeight * devicePixelRatio - 1e-6) / devicePixelRatio);
   }
 
-  // A submenu that would leave the screen opens on its parent's other side.
+  // Whether two rectangles share more than a sliver.
+  const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5
+    && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+
+  // Each open menu wholly on the screen and over no item of the menus it was
+  // opened from: a submenu on its opener's right, as on the desktop, else on
+  // its left, else below the menu it comes from, moved sideways into view
+  // (on a phone's narrow screen three menus side by side are wider than it).
+  // Whatever place is left is moved wholly into view.
   function placeMenus() {
-    for (const menu of document.querySelectorAll('#menubar .sub.open > .menu')) {
-      menu.classList.remove('leftward');
-      if (menu.getBoundingClientRect().right > document.documentElement.clientWidth)
+    const width = document.documentElement.clientWidth;
+    const height = document.documentElement.clientHeight;
+    const inView = (r) => r.left >= -0.01 && r.top >= -0.01 && r.right <= width + 0.01 && r.bottom <= height + 0.01;
+    const clamp = (at, size, room) => Math.max(kMargin, Math.min(at, room - kMargin - size));
+    const openItems = [];   // the items of the open menus placed so far
+    for (const menu of document.querySelectorAll('#menubar .open > .menu')) {
+      const holder = menu.parentElement;
+      // CSS pixels on the screen per pixel of the menu's place.
+      const zoom = holder.getBoundingClientRect().width / holder.offsetWidth;
+      menu.classList.remove('leftward', 'below');
+      menu.style.left = menu.style.top = '';
+      const free = () => {
+        const r = menu.getBoundingClientRect();
+        return inView(r) && !openItems.some((item) => overlap(r, item));
+      };
+      if (holder.classList.contains('sub') && !free()) {
         menu.classList.add('leftward');
+        if (!free()) {
+          menu.classList.replace('leftward', 'below');
+          const opener = holder.getBoundingClientRect();
+          const parent = holder.parentElement.getBoundingClientRect();
+          const own = menu.getBoundingClientRect();
+          menu.style.left = `${(clamp(parent.left, own.width, width) - opener.left) / zoom}px`;
+          menu.style.top = `${(parent.bottom - opener.top) / zoom}px`;
+        }
+      }
+      const r = menu.getBoundingClientRect();
+      if (!inView(r)) {
+        menu.style.left = `${menu.offsetLeft + (clamp(r.left, r.width, width) - r.left) / zoom}px`;
+        menu.style.top = `${menu.offsetTop + (clamp(r.top, r.height, height) - r.top) / zoom}px`;
+      }
+      for (const item of menu.querySelectorAll(':scope > [role=menuitem], :scope > .sub > [role=menuitem]'))
+        openItems.push(item.getBoundingClientRect());
     }
   }
 
   // The largest crisp scale at which the whole game fits the window, framed
   // as a window where the frame costs no step or leaves the game large,
   // centred on whole device pixels; then the pictures for that density and
-  // the open boxes and menus at their places. Measured framed, in one
-  // layout: the game without its frame is the window inside it.
+  // the open boxes and menus at their places, in the same task, and the
+  // page says what it has fitted to (data-fitted: the view's size, device
+  // pixels per pixel, and "touch" under a finger). Measured framed, in one
+  // layout: the game without its frame is the window inside it. Under a
+  // finger, where the scale leaves the menu bar's titles smaller than a
+  // finger, the bar is made taller and the game measured again.
   function fit() {
+    const root = document.documentElement;
     const stage = $('stage');
-    stage.classList.add('framed');
-    const width = document.documentElement.clientWidth;
-    const height = document.documentElement.clientHeight;
-    const framedSize = [stage.offsetWidth, stage.offsetHeight];
     const gameWindow = $('window');
-    const bareSize = [gameWindow.offsetWidth, gameWindow.offsetHeight];
-    const framed = scaleToFit(...framedSize, width, height);
-    const bare = scaleToFit(...bareSize, width, height);
-    const useFrame = framed === bare || framed >= 2;
+    const coarse = matchMedia('(pointer: coarse)').matches;
+    const width = root.clientWidth;
+    const height = root.clientHeight;
+    let barHeight = kMenuItemHeight;
+    root.style.removeProperty('--menubar-height');
+    let useFrame, framedSize, bareSize;
+    for (let pass = 0; ; ++pass) {
+      stage.classList.add('framed');
+      framedSize = [stage.offsetWidth, stage.offsetHeight];
+      bareSize = [gameWindow.offsetWidth, gameWindow.offsetHeight];
+      const framed = scaleToFit(...framedSize, width, height);
+      const bare = scaleToFit(...bareSize, width, height);
+      useFrame = framed === bare || framed >= 2;
+      scale = useFrame ? framed : bare;
+      // The titles reach a pixel below the bar.
+      const needed = coarse ? Math.ceil(kTouchTarget / scale - 1 - 1e-6) : kMenuItemHeight;
+      if (needed <= barHeight || pass === 2)
+        break;
+      barHeight = needed;
+      root.style.setProperty('--menubar-height', `${barHeight}px`);
+    }
     stage.classList.toggle('framed', useFrame);
-    scale = useFrame ? framed : bare;
     const [stageWidth, stageHeight] = useFrame ? framedSize : bareSize;
-    document.documentElement.style.setProperty('--scale', String(scale));
-    document.documentElement.style.setProperty('--menu-zoom', String(menuScale() / scale));
+    root.style.setProperty('--scale', String(scale));
+    root.style.setProperty('--menu-zoom', String(menuScale() / scale));
     placeAt(stage, (width - stageWidth * scale) / 2, (height - stageHeight * scale) / 2, scale);
     density = scale * devicePixelRatio;
     for (const picture of [$('Image1'), $('VersionImage')])
@@ -561,17 +633,17 @@ const zentilePage = (() => {
       placeDialog(dialog);
     placeMenus();
     keepPictures();
+    root.dataset.fitted = `${width}x${height}@${devicePixelRatio}${coarse ? ' touch' : ''}`;
   }
   addEventListener('resize', fit);
-  // A new density (a zoom, or the window moved to another screen) may need other pictures.
-  function watchDensity() {
+  matchMedia('(pointer: coarse)').addEventListener('change', fit);
+  // A screen of another density, which no resize may tell of.
+  (function fitOnDensityChange() {
     matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
       fit();
-      watchDensity();
+      fitOnDensityChange();
     }, { once: true });
-  }
-  watchDensity();
-  matchMedia('(pointer: coarse)').addEventListener('change', fit);
+  })();
   if (window.visualViewport)
     for (const change of ['resize', 'scroll'])
       visualViewport.addEventListener(change, () => document.querySelectorAll('dialog').forEach(placeDialog));
