@@ -203,11 +203,38 @@ const zentilePage = (() => {
   const kThemeIconSizes = zentileFacts.themeIconSizes;
   // Device pixels per game pixel: the screen's, times the game's scale.
   let density = devicePixelRatio;
-  // The drawing for the density (the smallest that is not coarser, else the
-  // finest), declared at its own scale so that it keeps its size in CSS pixels.
+  // Each JPEG picture comes also as WebP beside it, a sixth of its size. A
+  // browser that decodes this 1 x 1 WebP of the same kind (lossless coding)
+  // gets the WebP files, any other the JPEGs; neither asks for the other.
+  // Settled before the game starts: one pixel decodes long before the module
+  // has compiled.
+  let webp = false;
+  const pictureFormatChosen = new Promise((resolve) => {
+    const probe = new Image();
+    probe.onload = () => {
+      webp = probe.naturalWidth > 0;
+      resolve();
+    };
+    probe.onerror = () => resolve();
+    probe.src = 'data:image/webp;base64,UklGRhgAAABXRUJQVlA4TAsAAAAvAAAAAEWBoz/9DwA=';
+  });
+  // The scale of the drawing for the density: the smallest that is not
+  // coarser, else the finest.
+  function drawnScale() {
+    return kPictureScales.find((s) => s >= density - 0.01) || kPictureScales[kPictureScales.length - 1];
+  }
+  // The file the page shows for a picture named by its file at scale 1
+  // ('art/opening3.jpg'): the drawing for the density, in the lightest
+  // format the browser decodes ('art/opening3@5x.webp').
+  function pictureFile(name) {
+    const scale = drawnScale();
+    const file = scale === 1 ? name : name.replace(/(\.\w+)$/, `@${scale}x$1`);
+    return webp ? file.replace(/\.jpg$/, '.webp') : file;
+  }
+  // That file as a srcset, declared at its own scale so that it keeps its
+  // size in CSS pixels.
   function pictureSource(name) {
-    const scale = kPictureScales.find((s) => s >= density - 0.01) || kPictureScales[kPictureScales.length - 1];
-    return scale === 1 ? name + ' 1x' : `${name.replace(/(\.\w+)$/, `@${scale}x$1`)} ${scale}x`;
+    return `${pictureFile(name)} ${drawnScale()}x`;
   }
   // The caption's 16 px icon: the theme icon or program icon drawn nearest to its size on the screen.
   function captionIconSource() {
@@ -558,7 +585,7 @@ const zentilePage = (() => {
     call, idle, loadFailed, setVisible, setTimer, setMenu, setStatus, createCell, destroyCell, setCellVisible,
     moveCell, setCellLook, setFieldSize, showMessage, askText, fetchDataFile,
     prepareOpeningPicture, showOpeningPicture, focusedCell, focusCell, focusWindow,
-    versionDialogExists, createVersionDialog, showVersionDialog,
+    versionDialogExists, createVersionDialog, showVersionDialog, pictureFile, pictureFormatChosen,
     get busy() { return busy; },
     set ready(value) { ready = value; },
   };
@@ -578,9 +605,11 @@ function keepSiteOffline() {
 
 // The module's settings, read by its glue (zentile.js, inside the page) as it runs.
 var Module = {
-  // The module's code as the page's head began to compile it.
+  // The module's code as the page's head began to compile it, once the
+  // pictures' format is settled.
   instantiateWasm(imports, receive) {
-    zentileWasm.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+    Promise.all([zentileWasm, zentilePage.pictureFormatChosen])
+      .then(([module]) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
       .catch(() => zentilePage.loadFailed());
     return {};   // the exports come later, through receive
   },
