@@ -20,12 +20,18 @@ function(zentile_art_files out scales)
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# The opening pictures opening0.jpg and on, ZENTILE_OPENING_PICTURE_COUNT of them.
+# The opening pictures opening0.jpg and on, ZENTILE_OPENING_PICTURE_COUNT of
+# them; with an extension, those files instead (webp: the web page's lighter
+# copies).
 function(zentile_opening_picture_names out)
+    set(extension jpg)
+    if(ARGC GREATER 1)
+        set(extension ${ARGV1})
+    endif()
     set(pictures)
     math(EXPR last "${ZENTILE_OPENING_PICTURE_COUNT} - 1")
     foreach(index RANGE ${last})
-        list(APPEND pictures opening${index}.jpg)
+        list(APPEND pictures opening${index}.${extension})
     endforeach()
     set(${out} ${pictures} PARENT_SCOPE)
 endfunction()

@@ -14,6 +14,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
     qt6-base-private-dev
     fonts-ipafont-gothic fonts-blankenburg
+    webp qt6-image-formats-plugins   # the web page's WebP pictures: cwebp writes them, Qt reads them in tests
     xvfb xauth
     xdotool python3-xlib   # python3-xlib: the random player of the sanitizer build
     x11-utils              # xprop: the window icon the real-window test reads

@@ -6,6 +6,7 @@
 
 #include "AppInfo.h"
 #include "OpeningPictures.h"
+#include "PictureFiles.h"
 #include "ProgramIcon.h"
 
 namespace artgen {
@@ -17,8 +18,7 @@ bool WriteLargerArt(const QDir& out)
         const QString suffix = QStringLiteral("@%1x").arg(scale);
         ok &= ProgramIcon(scale).save(out.filePath("zentile" + suffix + ".png"), "PNG");
         for (int i = 0; i < kOpeningPictureCount; ++i)
-            ok &= OpeningPicture(i, scale).save(out.filePath(QStringLiteral("opening%1%2.jpg").arg(i).arg(suffix)),
-                                                "JPG", 92);
+            ok &= WriteOpeningPicture(OpeningPicture(i, scale), out, OpeningPictureName(i, scale));
     }
     return ok;
 }

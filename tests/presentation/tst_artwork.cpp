@@ -52,6 +52,18 @@ QString ThemeIconFile(int size)
     return QStringLiteral("icons/hicolor/%1x%1/apps/zentile.png").arg(size);
 }
 
+// Every opening picture at every scale, without its extension: "opening3", "opening3@2x" ...
+QStringList OpeningPictureFiles()
+{
+    QStringList files;
+    for (int i = 0; i < kOpeningPictureCount; ++i)
+        files << QStringLiteral("opening%1").arg(i);
+    for (int scale : kLargerPictureScales)
+        for (int i = 0; i < kOpeningPictureCount; ++i)
+            files << QStringLiteral("opening%1@%2x").arg(i).arg(scale);
+    return files;
+}
+
 // The web page's icons as an installed app: (file, size); the maskable one last.
 const QList<QPair<QString, int>> kWebAppIcons{
     {"web/zentile-192.png", 192}, {"web/zentile-512.png", 512}, {"web/zentile-maskable.png", 512}};
@@ -85,6 +97,44 @@ double ShrunkDifference(const QImage& larger, const QImage& single)
     return double(difference) / (plain.width() * plain.height());
 }
 
+// How close a picture file is to the drawing it was encoded from: the peak
+// signal-to-noise ratio in dB over R, G and B, and over luma alone, which
+// carries the lines and the text.
+struct Fidelity {
+    double colour;
+    double luma;
+};
+
+Fidelity FidelityTo(const QImage& drawing, const QImage& encoded)
+{
+    const QImage a = Plain(drawing), b = Plain(encoded);
+    double colour = 0, luma = 0;
+    const auto lumaOf = [](QRgb p) { return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p); };
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)})
+                colour += d * d;
+            luma += std::pow(lumaOf(p) - lumaOf(q), 2);
+        }
+    }
+    const double pixels = double(a.width()) * a.height();
+    const auto psnr = [](double meanSquare) { return 10 * std::log10(255.0 * 255.0 / std::max(meanSquare, 1e-10)); };
+    return {psnr(colour / (3 * pixels)), psnr(luma / pixels)};
+}
+
+// Runs the art generator with the arguments; empty when it succeeded, else why not.
+QString RunGenerator(const QStringList& arguments)
+{
+    QProcess generator;
+    generator.start(QStringLiteral(ZENTILE_ARTGEN), arguments);
+    if (!generator.waitForFinished(120000))
+        return "the generator did not finish";
+    if (generator.exitStatus() != QProcess::NormalExit || generator.exitCode() != 0)
+        return QString::fromLocal8Bit(generator.readAllStandardError());
+    return {};
+}
+
 // Lays the text out in the font and reports the characters that came out as
 // the missing-glyph box (glyph 0) of whatever font was picked for them.
 QString MissingGlyphs(const QString& text, const QFont& font)
@@ -115,6 +165,7 @@ private slots:
     void openingPictures_data();
     void openingPictures();
     void generatorDrawsTheCommittedArt();
+    void webPicturesHoldTheLook();
     void themeIcons_data();
     void themeIcons();
     void scalableIconDrawsTheProgramIcon();
@@ -282,20 +333,14 @@ void tst_artwork::generatorDrawsTheCommittedArt()
 {
     QTemporaryDir out;
     QVERIFY(out.isValid());
-    QProcess generator;
-    generator.start(QStringLiteral(ZENTILE_ARTGEN), {out.path()});
-    QVERIFY(generator.waitForFinished(60000));
-    QVERIFY2(generator.exitStatus() == QProcess::NormalExit && generator.exitCode() == 0,
-             generator.readAllStandardError().constData());
+    const QString failure = RunGenerator({out.path()});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
     QStringList files{"zentile.png", "zentile.ico"};
-    for (int i = 0; i < kOpeningPictureCount; ++i)
-        files << QStringLiteral("opening%1.jpg").arg(i);
-    for (int scale : kLargerPictureScales) {
+    for (int scale : kLargerPictureScales)
         files << QStringLiteral("zentile@%1x.png").arg(scale);
-        for (int i = 0; i < kOpeningPictureCount; ++i)
-            files << QStringLiteral("opening%1@%2x.jpg").arg(i).arg(scale);
-    }
+    for (const QString& picture : OpeningPictureFiles())
+        files << picture + ".jpg" << picture + ".webp";
     for (int size : kThemeIconSizes)
         files << ThemeIconFile(size);
     for (const auto& [file, size] : kWebAppIcons)
@@ -303,6 +348,7 @@ void tst_artwork::generatorDrawsTheCommittedArt()
     for (const QString& name : files) {
         const QImage drawn(QDir(out.path()).filePath(name));
         const QImage committed(ArtFile(qPrintable(name)));
+        QVERIFY2(!drawn.isNull(), qPrintable(name));
         QCOMPARE(drawn.size(), committed.size());
         // Font rendering may differ by a shade between machines; the pictures may not.
         qint64 difference = 0;
@@ -318,6 +364,36 @@ void tst_artwork::generatorDrawsTheCommittedArt()
     QFile drawnSvg(QDir(out.path()).filePath(kScalableIcon)), committedSvg(ArtFile(kScalableIcon));
     QVERIFY(drawnSvg.open(QIODevice::ReadOnly) && committedSvg.open(QIODevice::ReadOnly));
     QVERIFY2(drawnSvg.readAll() == committedSvg.readAll(), "the scalable icon differs; regenerate the art");
+}
+
+// The web page's WebP copy of each opening picture, at every scale, is
+// closer to the drawing than the JPEG, by colour and by luma, and lighter.
+void tst_artwork::webPicturesHoldTheLook()
+{
+    QTemporaryDir drawings;
+    QVERIFY(drawings.isValid());
+    const QString failure = RunGenerator({"--lossless", drawings.path()});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    for (const QString& picture : OpeningPictureFiles()) {
+        const QImage drawing(QDir(drawings.path()).filePath(picture + ".png"));
+        QImageReader reader(ArtFile(qPrintable(picture + ".webp")));
+        QCOMPARE(reader.format(), QByteArray("webp"));
+        const QImage webp = reader.read();
+        const QImage jpeg(ArtFile(qPrintable(picture + ".jpg")));
+        QCOMPARE(webp.size(), drawing.size());
+        QCOMPARE(jpeg.size(), drawing.size());
+        const Fidelity ours = FidelityTo(drawing, webp), jpegs = FidelityTo(drawing, jpeg);
+        const QString figures = QString("%1: WebP %2 dB, luma %3 dB; JPEG %4 dB, luma %5 dB")
+                                    .arg(picture)
+                                    .arg(ours.colour)
+                                    .arg(ours.luma)
+                                    .arg(jpegs.colour)
+                                    .arg(jpegs.luma);
+        QVERIFY2(ours.colour >= jpegs.colour && ours.luma >= jpegs.luma, qPrintable(figures));
+        QVERIFY2(QFileInfo(reader.fileName()).size() < QFileInfo(ArtFile(qPrintable(picture + ".jpg"))).size(),
+                 qPrintable(picture));
+    }
 }
 
 void tst_artwork::themeIcons_data()
@@ -457,9 +533,12 @@ void tst_artwork::largerPicturesShowTheSame_data()
     for (int scale : kLargerPictureScales) {
         QTest::newRow(qPrintable(QStringLiteral("icon@%1x").arg(scale))) << "zentile"
                                                                          << ".png" << scale;
-        for (int i = 0; i < kOpeningPictureCount; ++i)
-            QTest::newRow(qPrintable(QStringLiteral("opening%1@%2x").arg(i).arg(scale)))
-                << QStringLiteral("opening%1").arg(i) << ".jpg" << scale;
+        for (int i = 0; i < kOpeningPictureCount; ++i) {
+            for (const char* extension : {".jpg", ".webp"}) {
+                QTest::newRow(qPrintable(QStringLiteral("opening%1@%2x%3").arg(i).arg(scale).arg(extension)))
+                    << QStringLiteral("opening%1").arg(i) << extension << scale;
+            }
+        }
     }
 }
 

@@ -14,6 +14,8 @@ test waits for the page to say it has fitted (data-fitted), never for a time.
 
 Usage: test_fit.py SITE_FOLDER [unittest arguments]. Exits 77 (skipped)
 when the folder has not been built."""
+import re
+
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -52,6 +54,7 @@ return {
   stage: rect(stage),
   framed: stage.classList.contains('framed'),
   icon: document.getElementById('Image1').currentSrc,
+  opening: zentilePage.pictureFile('art/opening0.jpg'),
 };
 """
 
@@ -158,12 +161,16 @@ class Fit(PageTest):
             larger = scale + 1 / ratio
             self.assertTrue(g['design'][0] * larger > view[0] - 2 * MARGIN or g['design'][1] * larger > view[1] - 2 * MARGIN,
                             'scale %s, but %s would fit %s' % (scale, larger, view))
-        # The title's icon drawn for the density shown, or the finest there is.
+        # The title's icon and the opening pictures drawn for the density
+        # shown, or the finest there is; the pictures in WebP, which Chromium decodes.
         density = scale * ratio
-        name = g['icon'].rsplit('/', 1)[1]
-        drawn = int(name[len('zentile@'):-len('x.png')]) if '@' in name else 1
-        self.assertTrue(drawn >= density - 0.01 or drawn == test_page.finest_picture_scale(),
-                        '%s at density %s' % (name, density))
+        for name, pattern in ((g['icon'].rsplit('/', 1)[1], r'zentile(@(\d)x)?\.png'),
+                              (g['opening'], r'art/opening0(@(\d)x)?\.webp')):
+            match = re.fullmatch(pattern, name)
+            self.assertTrue(match, name)
+            drawn = int(match.group(2) or 1)
+            self.assertTrue(drawn >= density - 0.01 or drawn == test_page.finest_picture_scale(),
+                            '%s at density %s' % (name, density))
         return scale
 
     # --- Tests --------------------------------------------------------------

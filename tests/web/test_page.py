@@ -845,7 +845,10 @@ class HighDensityScreen(PageTest):
         self.js("zentilePage.setVisible(1, true); zentilePage.showOpeningPicture(3)")
         picture = self.by_id('imgOpening')
         self.wait(lambda d: self.js('return arguments[0].complete && arguments[0].naturalWidth', picture) > 0)
-        self.assertIn('/art/opening3', picture.get_attribute('currentSrc'))
+        # Chromium decodes WebP: the lighter copy, the file the page names for the picture.
+        self.assertRegex(picture.get_attribute('currentSrc'), r'/art/opening3@\dx\.webp$')
+        self.assertEqual(picture.get_attribute('currentSrc'),
+                         self.server.url + self.js("return zentilePage.pictureFile('art/opening3.jpg')"))
         self.assertGreaterEqual(self.drawn_for(picture), density)
         # The picture keeps its size in game pixels, whichever file is drawn.
         self.assertEqual(self.js('return [arguments[0].offsetWidth, arguments[0].offsetHeight]', picture), [225, 225])
@@ -863,6 +866,48 @@ class HighDensityScreen(PageTest):
             self.assertGreaterEqual(self.drawn_for(self.by_id('Image1')), min(step * 2, finest_picture_scale()))
         finally:
             self.driver.set_window_size(420, 560)
+
+
+class PictureFormat(PageTest):
+    """The opening pictures in the lightest format the browser decodes, JPEG
+    otherwise, and never a file of the other format asked for."""
+    disabled = []   # the image types the browser does not decode, from its first page on
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.driver.execute_cdp_cmd('Emulation.setDisabledImageTypes', {'imageTypes': cls.disabled})
+
+    def art_asked(self):
+        """The files under art/ the page has asked for, each once, in order. (With
+        the service worker bypassed, Chromium asks again for a prepared picture
+        when it is shown.)"""
+        return self.js("return [...new Set(performance.getEntriesByType('resource').map((e) => e.name)"
+                       ".filter((n) => n.includes('/art/')).map((n) => n.split('/art/')[1]))]")
+
+    def test_opening_pictures_in_the_lightest_format_decoded(self):
+        extension = '.jpg' if 'webp' in self.disabled else '.webp'
+        picture = self.by_id('imgOpening')
+        shown = []
+        # As the attract loop does: each picture prepared a tick before it is shown.
+        for index in (0, 1):
+            self.js('zentilePage.prepareOpeningPicture(arguments[0])', index)
+            self.wait(lambda d: any(n.startswith('opening%d' % index) for n in self.art_asked()))
+            self.js('zentilePage.setVisible(1, true); zentilePage.showOpeningPicture(arguments[0])', index)
+            self.wait(lambda d: self.js('return arguments[0].complete && arguments[0].naturalWidth', picture) > 0
+                      and 'opening%d' % index in picture.get_attribute('currentSrc'))
+            shown.append(picture.get_attribute('currentSrc').rsplit('/', 1)[1])
+        self.assertEqual(shown, ['opening0' + extension, 'opening1' + extension])
+        self.assertEqual([n for n in self.art_asked() if n.startswith('opening')], shown)
+        self.assertEqual(self.js("return zentilePage.pictureFile('art/opening5.jpg')"), 'art/opening5' + extension)
+        # The program icon stays PNG: a few hundred bytes in any format.
+        self.assertEqual(self.js("return zentilePage.pictureFile('art/zentile.png')"), 'art/zentile.png')
+
+
+class PictureFormatWithoutWebp(PictureFormat):
+    """A browser that decodes no WebP. Told before its first page: it keeps
+    a picture it has decoded once, the page's test of the format too."""
+    disabled = ['webp']
 
 
 class AttractLoop(PageTest):
@@ -885,8 +930,8 @@ class AttractLoop(PageTest):
         shown = lambda d: self.js("const p = document.getElementById('imgOpening');"
                                   "return !document.getElementById('fraOpening').hidden && !p.hidden"
                                   " && p.currentSrc.split('/').pop()")
-        self.wait(lambda d: shown(d) == 'opening1.jpg', timeout=15)
-        self.wait(lambda d: shown(d) == 'opening0.jpg', timeout=12)
+        self.wait(lambda d: shown(d) == 'opening1.webp', timeout=15)
+        self.wait(lambda d: shown(d) == 'opening0.webp', timeout=12)
         self.start(3, 2)
         self.assertEqual(self.status(), ('S321', '1ターン'))
         self.click(self.cells()[4][0])

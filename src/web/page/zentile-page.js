@@ -205,11 +205,38 @@ const zentilePage = (() => {
   const kThemeIconSizes = zentileFacts.themeIconSizes;
   // Device pixels per game pixel: the screen's, times the game's scale.
   let density = devicePixelRatio;
-  // The drawing for the density (the smallest that is not coarser, else the
-  // finest), declared at its own scale so that it keeps its size in CSS pixels.
+  // Each JPEG picture comes also as WebP beside it, a sixth of its size. A
+  // browser that decodes this 1 x 1 WebP of the same kind (lossless coding)
+  // gets the WebP files, any other the JPEGs; neither asks for the other.
+  // Settled before the game starts: one pixel decodes long before the module
+  // has compiled.
+  let webp = false;
+  const pictureFormatChosen = new Promise((resolve) => {
+    const probe = new Image();
+    probe.onload = () => {
+      webp = probe.naturalWidth > 0;
+      resolve();
+    };
+    probe.onerror = () => resolve();
+    probe.src = 'data:image/webp;base64,UklGRhgAAABXRUJQVlA4TAsAAAAvAAAAAEWBoz/9DwA=';
+  });
+  // The scale of the drawing for the density: the smallest that is not
+  // coarser, else the finest.
+  function drawnScale() {
+    return kPictureScales.find((s) => s >= density - 0.01) || kPictureScales[kPictureScales.length - 1];
+  }
+  // The file the page shows for a picture named by its file at scale 1
+  // ('art/opening3.jpg'): the drawing for the density, in the lightest
+  // format the browser decodes ('art/opening3@5x.webp').
+  function pictureFile(name) {
+    const scale = drawnScale();
+    const file = scale === 1 ? name : name.replace(/(\.\w+)$/, `@${scale}x$1`);
+    return webp ? file.replace(/\.jpg$/, '.webp') : file;
+  }
+  // That file as a srcset, declared at its own scale so that it keeps its
+  // size in CSS pixels.
   function pictureSource(name) {
-    const scale = kPictureScales.find((s) => s >= density - 0.01) || kPictureScales[kPictureScales.length - 1];
-    return scale === 1 ? name + ' 1x' : `${name.replace(/(\.\w+)$/, `@${scale}x$1`)} ${scale}x`;
+    return `${pictureFile(name)} ${drawnScale()}x`;
   }
   // The caption's 16 px icon: the theme icon or program icon drawn nearest to its size on the screen.
   function captionIconSource() {
@@ -218,10 +245,6 @@ const zentilePage = (() => {
       .sort((a, b) => a[0] - b[0]);
     const [size, file] = sizes.find(([size]) => size >= 16 * density - 0.01) || sizes[sizes.length - 1];
     return `${file} ${size / 16}x`;
-  }
-  // The site's file that pictureSource shows for name.
-  function pictureFile(name) {
-    return pictureSource(name).split(' ')[0];
   }
   // Every picture the page shows at this density, those of the opening
   // slideshow included: the ones the service worker keeps for this screen.
@@ -685,7 +708,8 @@ const zentilePage = (() => {
     call, idle, loadFailed, setVisible, setTimer, setMenu, setStatus, createCell, destroyCell, setCellVisible,
     moveCell, setCellLook, setFieldSize, showMessage, askText, fetchDataFile,
     prepareOpeningPicture, showOpeningPicture, focusedCell, focusCell, focusWindow,
-    versionDialogExists, createVersionDialog, showVersionDialog, keepOffline, pictureFiles,
+    versionDialogExists, createVersionDialog, showVersionDialog, keepOffline, pictureFiles, pictureFile,
+    pictureFormatChosen,
     get busy() { return busy; },
     set ready(value) { ready = value; },
   };
@@ -693,9 +717,11 @@ const zentilePage = (() => {
 
 // The module's settings, read by its glue (zentile.js, inside the page) as it runs.
 var Module = {
-  // The module's code as the page's head began to compile it.
+  // The module's code as the page's head began to compile it, once the
+  // pictures' format is settled.
   instantiateWasm(imports, receive) {
-    zentileWasm.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+    Promise.all([zentileWasm, zentilePage.pictureFormatChosen])
+      .then(([module]) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
       .catch(() => zentilePage.loadFailed());
     return {};   // the exports come later, through receive
   },
