@@ -26,6 +26,11 @@ cleanup() {
         kill "$xvfb_pid" 2> /dev/null || true
         wait "$xvfb_pid" 2> /dev/null || true
     fi
+    # Browsers start the desktop portals on the session bus, and the document
+    # portal keeps its folder mounted here until it sees the bus gone.
+    if mountpoint -q "$runtime/doc" 2> /dev/null; then
+        fusermount3 -u -z "$runtime/doc" 2> /dev/null || umount -l "$runtime/doc" 2> /dev/null || true
+    fi
     rm -rf "$runtime"
 }
 trap cleanup EXIT

@@ -259,13 +259,12 @@ class Driver:
         return [self._remote(node) for node in found['nodes']]
 
     def set_viewport(self, width, height, ratio=None):
-        params = {'context': self.context, 'viewport': {'width': width, 'height': height}}
-        if ratio is not None:
-            params['devicePixelRatio'] = ratio
-        self.connection.send('browsingContext.setViewport', params)
+        """The view's size in CSS pixels and its device pixel ratio (None: the display's)."""
+        self.connection.send('browsingContext.setViewport', {
+            'context': self.context, 'viewport': {'width': width, 'height': height}, 'devicePixelRatio': ratio})
 
-    def set_window_size(self, width, height):
-        self.set_viewport(width, height)
+    def get_screenshot_as_png(self):
+        return self.screenshot()
 
     def screenshot(self, element=None):
         params = {'context': self.context, 'origin': 'viewport'}

@@ -34,7 +34,7 @@ from browser import Browser
 
 ENGINES = ('chromium', 'firefox', 'webkit')
 
-DEVICE_SCALE = 'device scales other than 1'
+DEVICE_SCALE = 'device scales other than its display\'s'
 TOUCH = 'touch input'
 COARSE_POINTER = 'a finger for the page\'s pointer, (pointer: coarse)'
 EARLY_ERRORS = 'script errors while the page loads'
@@ -68,8 +68,9 @@ class Engine:
     can = ()
     why_not = {}
 
-    def __init__(self):
+    def __init__(self, scale):
         self.driver = None
+        self.scale = scale
         self.folder = tempfile.mkdtemp(prefix='zentile-%s-' % self.name)
 
     def cannot_do(self, what):
@@ -98,14 +99,19 @@ class Engine:
         return self.js('return [document.documentElement.clientWidth, document.documentElement.clientHeight,'
                        ' devicePixelRatio]')
 
-    def set_view(self, width, height, ratio=1, touch=False):
+    def set_view(self, width, height, ratio=None, touch=False):
         """Makes the page's view width × height CSS pixels, at that device
-        pixel ratio and with a finger for its pointer, as far as the engine
-        can (see can); ViewUnavailable for a size it cannot make."""
+        pixel ratio (None: the display's) and with a finger for its pointer,
+        as far as the engine can (see can); ViewUnavailable for a size it
+        cannot make."""
         raise NotImplementedError
 
     def reset_view(self):
         self.set_view(*DEFAULT_VIEW)
+
+    def screenshot(self, element=None):
+        """A PNG of the view, or of element."""
+        return element.screenshot_as_png if element else self.driver.get_screenshot_as_png()
 
     def tap(self, x, y):
         """A finger down and up at (x, y) of the view."""
@@ -141,17 +147,17 @@ class Chromium(Engine):
     name = 'chromium'
     can = (DEVICE_SCALE, TOUCH, COARSE_POINTER, EARLY_ERRORS, BEFORE_PAGE, INSTALL_CHECK, WINDOW_FOCUS)
 
-    def __init__(self):
-        super().__init__()
-        self.browser = Browser(*DEFAULT_VIEW)
+    def __init__(self, scale):
+        super().__init__(scale)
+        self.browser = Browser(*DEFAULT_VIEW, scale=scale)
         self.driver = self.browser.driver
         self.cdp = self.driver.execute_cdp_cmd
         self.reset_view()
 
-    def set_view(self, width, height, ratio=1, touch=False):
+    def set_view(self, width, height, ratio=None, touch=False):
         self.cdp('Emulation.setTouchEmulationEnabled', {'enabled': touch, 'maxTouchPoints': 5 if touch else 1})
         self.cdp('Emulation.setDeviceMetricsOverride', {
-            'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': touch,
+            'width': width, 'height': height, 'deviceScaleFactor': ratio or 0, 'mobile': touch,
             'screenOrientation': {'type': 'portraitPrimary' if height >= width else 'landscapePrimary',
                                   'angle': 0 if height >= width else 90}})
 
@@ -214,12 +220,13 @@ class Firefox(Engine):
                       ' Space on a focused button does not press it',
     }
 
-    def __init__(self, binary='/usr/bin/firefox-esr'):
-        super().__init__()
+    def __init__(self, scale, binary='/usr/bin/firefox-esr'):
+        super().__init__(scale)
         profile = os.path.join(self.folder, 'profile')
         os.mkdir(profile)
         with open(os.path.join(profile, 'user.js'), 'w', encoding='utf-8') as prefs:
-            for name, value in FIREFOX_PREFS.items():
+            scaled = {'layout.css.devPixelsPerPx': str(scale)} if scale != 1 else {}
+            for name, value in dict(FIREFOX_PREFS, **scaled).items():
                 prefs.write('user_pref(%s, %s);\n' % (json.dumps(name), json.dumps(value)))
         self.log = open(os.path.join(self.folder, 'firefox.log'), 'wb')
         self.process = subprocess.Popen(
@@ -248,7 +255,7 @@ class Firefox(Engine):
                 time.sleep(0.1)
         raise RuntimeError('Firefox did not listen for WebDriver BiDi')
 
-    def set_view(self, width, height, ratio=1, touch=False):
+    def set_view(self, width, height, ratio=None, touch=False):
         self.driver.set_viewport(width, height, ratio)
 
     def tap(self, x, y):
@@ -292,7 +299,8 @@ MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
 
 # MiniBrowser's toolbar keeps its window wider than a phone; drawn tiny, it
 # lets the view down to 290 CSS pixels.
-GTK_CSS = 'entry, button, image, label { min-width: 0; min-height: 0; padding: 0; margin: 0; border: 0; font-size: 1px; }\n'
+GTK_CSS = ('entry, button, image, label {'
+           ' min-width: 0; min-height: 0; padding: 0; margin: 0; border: 0; font-size: 1px; }\n')
 
 
 class WebKitElement(WebElement):
@@ -307,7 +315,7 @@ class WebKit(Engine):
     name = 'webkit'
     can = (WINDOW_FOCUS,)
     why_not = {
-        DEVICE_SCALE: 'WebKitGTK draws at the display\'s scale; WebDriver classic emulates no other',
+        DEVICE_SCALE: 'WebDriver classic emulates no device scale; WebKitGTK draws at GDK_SCALE\'s',
         TOUCH: 'WebKitWebDriver sends a touch pointer\'s actions as the mouse\'s in WebKitGTK',
         COARSE_POINTER: 'WebDriver classic emulates no touch screen',
         EARLY_ERRORS: 'WebKitWebDriver reads no console; the page gathers its errors from its load on',
@@ -315,14 +323,15 @@ class WebKit(Engine):
         INSTALL_CHECK: 'WebKitGTK installs no web apps',
     }
 
-    def __init__(self):
-        super().__init__()
+    def __init__(self, scale):
+        super().__init__(scale)
         home = os.path.join(self.folder, 'home')
         os.makedirs(os.path.join(home, 'config', 'gtk-3.0'))
         with open(os.path.join(home, 'config', 'gtk-3.0', 'gtk.css'), 'w', encoding='utf-8') as css:
             css.write(GTK_CSS)
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, 'config'),
-                   XDG_DATA_HOME=os.path.join(home, 'data'), XDG_CACHE_HOME=os.path.join(home, 'cache'))
+                   XDG_DATA_HOME=os.path.join(home, 'data'), XDG_CACHE_HOME=os.path.join(home, 'cache'),
+                   GDK_SCALE=str(scale))
         options = WebKitOptions()
         options.binary_location = MINIBROWSER
         # Any address but this machine's goes to a closed port.
@@ -338,7 +347,6 @@ class WebKit(Engine):
             self.driver = RemoteWebDriver(command_executor=self.service.service_url, options=options)
             self.driver._web_element_cls = WebKitElement
             self.reset_view()
-            self._focus_window()
         except BaseException:
             self.quit()
             raise
@@ -347,13 +355,16 @@ class WebKit(Engine):
         """Gives the browser's window the X server's focus, which nothing
         else does without a window manager: else the page never has it, and
         :focus matches nothing."""
-        subprocess.run(['xdotool', 'search', '--sync', '--name', r'^\[Automation\]', 'windowfocus', '--sync'],
-                       check=True, stdout=subprocess.DEVNULL, timeout=60)
+        browser, = _children(self.service.process.pid)
+        subprocess.run(['xdotool', 'search', '--sync', '--all', '--pid', str(browser), '--name', r'^\[Automation\]',
+                        'windowfocus', '--sync'], check=True, stdout=subprocess.DEVNULL, timeout=60)
 
     def open(self, url):
         self.errors += self._page_errors()
         self.driver.get(url)
         self.js(ERROR_HOOK)
+        if not self.js('return document.hasFocus()'):   # another browser on the display took it
+            self._focus_window()
 
     def _page_errors(self):
         return self.js('const e = window.zentileTestErrors || []; window.zentileTestErrors = []; return e;') \
@@ -363,7 +374,7 @@ class WebKit(Engine):
         errors, self.errors = self.errors + self._page_errors(), []
         return errors
 
-    def set_view(self, width, height, ratio=1, touch=False):
+    def set_view(self, width, height, ratio=None, touch=False):
         """Sizes the window so that its web view is width × height."""
         for _ in range(3):
             view = self.view()
@@ -390,6 +401,21 @@ class WebKit(Engine):
             self.service.stop()
 
 
-def start(name):
-    """An engine by name, its view DEFAULT_VIEW."""
-    return {'chromium': Chromium, 'firefox': Firefox, 'webkit': WebKit}[name]()
+def _children(pid):
+    """The processes whose parent is pid."""
+    children = []
+    for entry in os.listdir('/proc'):
+        try:
+            with open('/proc/%s/stat' % entry, encoding='utf-8') as stat:
+                parent = int(stat.read().rsplit(')', 1)[1].split()[1])
+        except (OSError, ValueError, IndexError):
+            continue
+        if parent == pid:
+            children.append(int(entry))
+    return children
+
+
+def start(name, scale=1):
+    """An engine by name, its view DEFAULT_VIEW on a display of scale
+    device pixels per CSS pixel (a whole number, for WebKitGTK)."""
+    return {'chromium': Chromium, 'firefox': Firefox, 'webkit': WebKit}[name](scale)

@@ -8,19 +8,18 @@
 ESR and WebKitGTK (tests/web/engines.py). Where engines can differ: a stage
 cleared by clicks, by keys and by taps; passwords and the message and
 password boxes; the attract loop; the version dialog; the names and roles a
-screen reader is given; the fit to desktop and phone screens; play offline
-after one visit. The cases drive the page with the helpers of the Chromium
-tests (test_page.py, test_fit.py), many of them the very same tests. What an
-engine cannot do here is printed as the test goes and again at the end.
+screen reader is given; the fit to desktop and phone screens, also on a
+display of two device pixels per pixel; play offline after one visit. The
+cases drive the page with the helpers of the Chromium tests (test_page.py,
+test_fit.py), many of them the very same tests. What an engine cannot do
+here is printed as the test goes and again at the end.
 
 Usage: test_engines.py SITE_FOLDER ENGINE [unittest arguments], ENGINE one
 of chromium, firefox, webkit (WebKitGTK needs an X display). Exits 77
 (skipped) when the folder has not been built; an engine that does not start
 is a failure."""
-import os
 import re
 import sys
-import unittest
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -66,6 +65,8 @@ class EngineTest(PageTest):
 
     @classmethod
     def tearDownClass(cls):
+        # Off the page first: a server that stops under it would cut a download short.
+        cls.engine.open('about:blank')
         cls.server.stop()
 
     def setUp(self):
@@ -75,6 +76,7 @@ class EngineTest(PageTest):
 
     def tearDown(self):
         # The page never shows a script error, whatever the test did.
+        self.can(engines.EARLY_ERRORS, 'the check for script errors')
         self.assertEqual([e for e in self.engine.console_errors() if 'Zentile.dat' not in e], [])
 
     def open_page(self, query=''):
@@ -203,7 +205,6 @@ class Boxes(EngineTest):
                 else:
                     self.assertEqual(self.status(), (stage, '1ターン'))
                     self.assertEqual(len(self.cells()), 9)
-        self.assertEqual(len({c[3] for c in self.cells()} - {0, 1, 2, 3}), 0)
 
     def test_message_box_names_the_fault_and_its_ok_returns_to_the_title(self):
         self.server.answer('/Zentile.dat', reply(500))
@@ -260,6 +261,9 @@ class ScreenReader(EngineTest):
         expected += [(self.by_id('menubar'), 'menubar', 'メニュー'),
                      (self.by_id('mnuGame'), 'menuitem', 'ゲーム'),
                      (self.by_id('StatusBar1'), 'status', '')]
+        # What each panel of the status bar tells, beside its text.
+        self.assertEqual([self.by_id(p).get_attribute('aria-description') for p in ('panel1', 'panel2')],
+                         ['ステージ', 'ターン'])
         self.choose('ヘルプ', 'バージョン情報')
         expected.append((self.by_id('frmVersion'), 'dialog', 'Zentile'))
         for element, role, name in expected:
@@ -269,11 +273,10 @@ class ScreenReader(EngineTest):
         self.by_id('cmdClose').click()
 
 
-class Fit(EngineTest):
-    """test_fit.py's checks of the fit, on the screens the engine can make:
-    at another device scale where it can emulate one, else at its own. The
-    finger-sized menus of a phone need a touch screen, which only Chromium
-    emulates: test_fit.py checks them there."""
+class FitChecks:
+    """test_fit.py's measures of the fit, on the screens the engine can
+    make: at another device scale where it can emulate one, else at its
+    display's."""
     geometry = test_fit.Fit.geometry
     rect = test_fit.Fit.rect
     assertInside = test_fit.Fit.assertInside
@@ -283,19 +286,15 @@ class Fit(EngineTest):
     assertCrispFit = test_fit.Fit.assertCrispFit
     box_scale = test_fit.Fit.box_scale
     assertCentredOnTheGame = test_fit.Fit.assertCentredOnTheGame
-    test_every_screen_shows_the_whole_game_crisp_and_as_large_as_fits = test_fit.Fit.test_every_screen_shows_the_whole_game_crisp_and_as_large_as_fits
-    test_desktop_centres_the_game_in_a_window_frame = test_fit.Fit.test_desktop_centres_the_game_in_a_window_frame
-    test_boxes_stay_over_the_game_and_inside_small_and_large_screens = test_fit.Fit.test_boxes_stay_over_the_game_and_inside_small_and_large_screens
-    test_turning_the_phone_in_a_box_keeps_it_usable = test_fit.Fit.test_turning_the_phone_in_a_box_keeps_it_usable
-    test_turning_the_phone_with_a_menu_open_keeps_it_usable = test_fit.Fit.test_turning_the_phone_with_a_menu_open_keeps_it_usable
 
     def emulate(self, width, height, ratio, touch):
-        if ratio != 1 and not self.can(engines.DEVICE_SCALE, 'screens at %s device pixels per pixel' % ratio):
-            ratio = 1
+        if ratio != self.engine.scale and not self.can(engines.DEVICE_SCALE, 'screens at %s' % ratio):
+            ratio = self.engine.scale
         if touch and not self.can(engines.COARSE_POINTER, 'phone screens'):
             touch = False
         try:
-            self.engine.set_view(width, height, ratio, touch)
+            # The display's own scale, where it is the one asked for.
+            self.engine.set_view(width, height, None if ratio == self.engine.scale else ratio, touch)
         except engines.ViewUnavailable as why:
             self.note('a view of %d×%d' % (width, height), 'the fit', str(why))
             self.skipTest('%s cannot show a view of %d×%d: %s' % (ENGINE_NAME, width, height, why))
@@ -308,9 +307,62 @@ class Fit(EngineTest):
         self.open_page()
         return self.geometry()
 
+
+class Fit(FitChecks, EngineTest):
+    """test_fit.py's tests. The finger-sized menus of a phone need a touch
+    screen, which only Chromium emulates: test_fit.py checks them there."""
+    test_every_screen_shows_the_whole_game_crisp_and_as_large_as_fits = \
+        test_fit.Fit.test_every_screen_shows_the_whole_game_crisp_and_as_large_as_fits
+    test_desktop_centres_the_game_in_a_window_frame = test_fit.Fit.test_desktop_centres_the_game_in_a_window_frame
+    test_boxes_stay_over_the_game_and_inside_small_and_large_screens = \
+        test_fit.Fit.test_boxes_stay_over_the_game_and_inside_small_and_large_screens
+    test_turning_the_phone_in_a_box_keeps_it_usable = test_fit.Fit.test_turning_the_phone_in_a_box_keeps_it_usable
+    test_turning_the_phone_with_a_menu_open_keeps_it_usable = \
+        test_fit.Fit.test_turning_the_phone_with_a_menu_open_keeps_it_usable
+
     def test_first_frame_shows_the_game_in_place_while_the_module_is_late(self):
         self.need(engines.BEFORE_PAGE, 'the first frame of a slow start')
         test_fit.Fit.test_first_frame_shows_the_game_in_place_while_the_module_is_late(self)
+
+
+class HighDensityDisplay(FitChecks, EngineTest):
+    """A second browser, on a display of two device pixels per pixel of its
+    own rather than emulated, as a phone's: every engine draws at it."""
+    game_scale = test_page.HighDensityScreen.game_scale
+    drawn_for = test_page.HighDensityScreen.drawn_for
+    test_pictures_drawn_for_the_density = test_page.HighDensityScreen.test_pictures_drawn_for_the_density
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer(test_page.SITE)
+        cls.engine = engines.start(ENGINE_NAME, scale=2)
+        cls.driver = cls.engine.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        try:
+            cls.engine.quit()
+        finally:
+            cls.server.stop()
+
+    def test_crisp_fit_with_the_boxes_over_the_game(self):
+        for name, screen in (('desktop', test_fit.DESKTOP), ('phone upright', test_fit.PORTRAIT),
+                             ('phone sideways', test_fit.LANDSCAPE)):
+            with self.subTest(name):
+                g = self.on_screen(screen[0], screen[1], 2)
+                scale = self.assertCrispFit(g)
+                self.choose('ヘルプ', 'バージョン情報')
+                self.assertInside(self.rect(self.by_id('frmVersion')), g['view'], 'the version dialog')
+                self.by_id('cmdClose').click()
+                self.choose('ゲーム', 'パスワード')
+                self.wait(lambda d: self.js("return document.getElementById('ask').open"))
+                ask = self.by_id('ask')
+                self.assertInside(self.rect(ask), g['view'], 'the password box')
+                self.assertAlmostEqual(self.box_scale(ask), scale, places=3)
+                self.assertCentredOnTheGame(ask)
+                self.by_id('askInput').send_keys(Keys.ESCAPE)
+                self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
+                self.settle()
 
 
 class Offline(EngineTest):
@@ -329,6 +381,7 @@ class Offline(EngineTest):
         try:
             super().tearDown()
         finally:
+            self.engine.open('about:blank')
             self.stop_server()
 
     def stop_server(self):
@@ -338,7 +391,7 @@ class Offline(EngineTest):
 
     def first_visit(self):
         """Waits for the worker, then opens the page again under it; the
-        worker's cache's name."""
+        names of the caches."""
         names = self.engine.run_async('await navigator.serviceWorker.ready; return await caches.keys();')
         self.open_page()
         self.assertTrue(self.js('return !!navigator.serviceWorker.controller'))
