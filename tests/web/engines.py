@@ -266,9 +266,10 @@ class Firefox(Engine):
         return element in self.driver.locate_accessible(role, name)
 
     def console_errors(self):
-        # Firefox logs a download that a service worker took but did not
-        # answer, as when the page is left meanwhile: the network's, as
-        # Chromium's failed downloads, not a script's.
+        # Firefox at times logs a download that the page gave up while the
+        # service worker answered it (a picture whose source the fit has
+        # replaced): the network's, as Chromium's failed downloads, not a
+        # script's error.
         return ['%s: %s' % (e.get('type'), e.get('text')) for e in self.driver.log_entries()
                 if e.get('level') == 'error' and not e.get('text', '').startswith('Failed to load ‘')]
 
