@@ -24,6 +24,7 @@ packages=(
     passwd util-linux   # useradd and setpriv: tests that run as an ordinary user under root
     clang libclang-rt-14-dev
     emscripten nodejs python3 chromium chromium-driver python3-selenium python3-pil   # the web page and its test
+    firefox-esr python3-websocket webkit2gtk-driver   # the page's tests in Firefox (WebDriver BiDi) and WebKitGTK
     python3-fonttools python3-brotli   # the web page's title font, cut and packed as WOFF2
     terser cleancss                    # the web page's scripts and style, compressed
     clang-format clang-tidy   # scripts/format.sh and scripts/lint.sh
