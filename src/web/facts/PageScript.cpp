@@ -64,7 +64,8 @@ std::string PageScriptFacts()
            + Numbers(kThemeIconSizes)
            + ",\n"
              "  openingPictureCount: "
-           + std::to_string(kOpeningPictureCount) + ",\n"
+           + std::to_string(kOpeningPictureCount)
+           + ",\n"
              "  programIconSize: "
            + std::to_string(look::kTitleIcon.width) + ",\n});\n\n";
 }
