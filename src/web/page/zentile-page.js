@@ -205,20 +205,13 @@ const zentilePage = (() => {
   const kThemeIconSizes = zentileFacts.themeIconSizes;
   // Device pixels per game pixel: the screen's, times the game's scale.
   let density = devicePixelRatio;
-  // Each JPEG picture comes also as WebP beside it, a sixth of its size. A
-  // browser that decodes this 1 x 1 WebP of the same kind (lossless coding)
-  // gets the WebP files, any other the JPEGs; neither asks for the other.
-  // Settled before the game starts: one pixel decodes long before the module
-  // has compiled.
+  // Each JPEG picture comes also as WebP beside it, a sixth of its size: a
+  // browser that decodes WebP (the page's head asks) gets the WebP files, any
+  // other the JPEGs, and neither is sent the other. Settled before the game
+  // starts.
   let webp = false;
-  const pictureFormatChosen = new Promise((resolve) => {
-    const probe = new Image();
-    probe.onload = () => {
-      webp = probe.naturalWidth > 0;
-      resolve();
-    };
-    probe.onerror = () => resolve();
-    probe.src = 'data:image/webp;base64,UklGRhgAAABXRUJQVlA4TAsAAAAvAAAAAEWBoz/9DwA=';
+  const pictureFormatChosen = zentileWebp.then((decodes) => {
+    webp = decodes;
   });
   // The scale of the drawing for the density: the smallest that is not
   // coarser, else the finest.
