@@ -393,6 +393,9 @@ class Offline(EngineTest):
         """Waits for the worker, then opens the page again under it; the
         names of the caches."""
         names = self.engine.run_async('await navigator.serviceWorker.ready; return await caches.keys();')
+        # And for the worker's word that it keeps the pictures this screen shows.
+        pictures = ' '.join(self.js('return zentilePage.pictureFiles()'))
+        self.wait(lambda d: self.js('return document.body.dataset.kept') == pictures, timeout=30)
         self.open_page()
         self.assertTrue(self.js('return !!navigator.serviceWorker.controller'))
         return names
@@ -401,13 +404,23 @@ class Offline(EngineTest):
         self.assertEqual(len(self.first_visit()), 1)
         scope = self.engine.run_async('return (await navigator.serviceWorker.getRegistration()).scope;')
         self.assertEqual(scope, self.server.url)
-        # Only the site's files are kept, the page under its folder's address too.
+        # Only the site's files are kept, the page under its folder's address
+        # too, and of the pictures those of this screen's density.
         kept = self.engine.run_async('const c = await caches.open((await caches.keys())[0]);'
                                      'return (await c.keys()).map((r) => r.url.slice(location.href.length));')
-        self.assertEqual(sorted(kept), sorted(self.site_files() + ['']))
+        pictures = self.js('return zentilePage.pictureFiles()')
+        expected = [f for f in self.site_files() if not test_offline.drawn_per_scale(f) or f in pictures]
+        self.assertEqual(sorted(kept), sorted(expected + ['']))
         self.stop_server()
         self.open_page()
         self.assertTrue(self.title_shown())
+        failed = self.engine.run_async('const failed = [];'
+                                       'for (const file of zentilePage.pictureFiles()) {'
+                                       '  const picture = new Image(); picture.src = file;'
+                                       '  await picture.decode().catch(() => failed.push(file));'
+                                       '}'
+                                       'return failed;')
+        self.assertEqual(failed, [], 'pictures that do not show offline')
         self.start(3, 2)
         self.assertEqual(self.status(), ('S321', '1ターン'))
         self.assertEqual(self.play_to_clear(2), CLEAR)
