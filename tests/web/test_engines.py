@@ -225,9 +225,11 @@ class AttractLoop(EngineTest):
         shown = lambda d: self.js("const p = document.getElementById('imgOpening');"
                                   "return !document.getElementById('fraOpening').hidden && !p.hidden && p.complete"
                                   " && p.naturalWidth > 0 && p.currentSrc.split('/').pop()")
-        picture = re.compile(r'opening(\d)(@\d+x)?\.jpg$')
+        picture = re.compile(r'opening(\d)(@\d+x)?\.(jpg|webp)$')
         self.wait(lambda d: picture.match(shown(d) or ''), timeout=20)
         self.assertEqual(picture.match(shown(None)).group(1), '0')
+        # In the format and at the scale the page picked for this engine and screen.
+        self.assertEqual(shown(None), self.js("return zentilePage.pictureFile('art/opening0.jpg')").split('/').pop())
         self.assertFalse(self.by_id('fraTitle').is_displayed())
         self.by_id('imgOpening').click()
         self.assertTrue(self.title_shown())
