@@ -140,7 +140,11 @@ class Engine:
                 self.driver.quit()
         finally:
             self.driver = None
+            self.driver_ended()
             shutil.rmtree(self.folder, ignore_errors=True)
+
+    def driver_ended(self):
+        """Ends what the driver leaves running, before the profile goes."""
 
 
 class Chromium(Engine):
@@ -281,19 +285,13 @@ class Firefox(Engine):
         finally:
             self.driver.remove_preload_script(script)
 
-    def quit(self):
+    def driver_ended(self):
         try:
-            if self.driver:
-                self.driver.quit()
-        finally:
-            self.driver = None
-            try:
-                self.process.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-            self.log.close()
-            super().quit()
+            self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
 
 
 MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
