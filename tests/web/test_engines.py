@@ -10,8 +10,8 @@ cleared by clicks, by keys and by taps; passwords and the message and
 password boxes; the attract loop; the version dialog; the names and roles a
 screen reader is given; the fit to desktop and phone screens, also on a
 display of two device pixels per pixel; play offline after one visit. The
-cases drive the page with the helpers of the Chromium tests (test_page.py,
-test_fit.py), many of them the very same tests. What an engine cannot do
+cases drive the page with the page tests' helpers (page_test.py), many of
+them the very same tests as test_page.py's and test_fit.py's. What an engine cannot do
 here is printed as the test goes and again at the end.
 
 Usage: test_engines.py SITE_FOLDER ENGINE [unittest arguments], ENGINE one
@@ -25,12 +25,13 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import engines
+import page_test
 import shared_cases
 import test_fit
 import test_offline
 import test_page
 from page_server import PageServer, reply
-from test_page import CLEAR, PASSWORD_PREFIX, PageTest
+from page_test import CLEAR, PASSWORD_PREFIX, PageTest
 
 ENGINE_NAME = None
 ENGINE = None
@@ -59,7 +60,7 @@ class EngineTest(PageTest):
 
     @classmethod
     def setUpClass(cls):
-        cls.server = PageServer(test_page.SITE)
+        cls.server = PageServer(page_test.SITE)
         cls.engine = ENGINE
         cls.driver = ENGINE.driver
 
@@ -336,7 +337,7 @@ class HighDensityDisplay(FitChecks, EngineTest):
 
     @classmethod
     def setUpClass(cls):
-        cls.server = PageServer(test_page.SITE)
+        cls.server = PageServer(page_test.SITE)
         cls.engine = engines.start(ENGINE_NAME, scale=2)
         cls.driver = cls.engine.driver
 
@@ -372,10 +373,10 @@ class Offline(EngineTest):
     worker keeps the site. Each test has a server of its own, a new origin
     without a worker."""
     site_files = test_offline.OfflineAfterOneVisit.site_files
-    site = property(lambda self: test_page.SITE)
+    site = property(lambda self: page_test.SITE)
 
     def setUp(self):
-        self.server = PageServer(test_page.SITE)
+        self.server = PageServer(page_test.SITE)
         self.running = True
         super().setUp()
 
@@ -448,4 +449,4 @@ if __name__ == '__main__':
     if len(sys.argv) < 3 or sys.argv[2] not in engines.ENGINES:
         sys.exit(__doc__)
     ENGINE_NAME = sys.argv.pop(2)
-    test_page.run_tests(__doc__)
+    page_test.run_tests(__doc__)

@@ -19,8 +19,8 @@ import re
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-import test_page
-from test_page import PageTest
+import page_test
+from page_test import PageTest
 
 MARGIN = 2            # CSS pixels the page keeps free around the game
 TOUCH_TARGET = 24     # the smallest target for a finger
@@ -169,7 +169,7 @@ class Fit(PageTest):
             match = re.fullmatch(pattern, name)
             self.assertTrue(match, name)
             drawn = int(match.group(2) or 1)
-            self.assertTrue(drawn >= density - 0.01 or drawn == test_page.finest_picture_scale(),
+            self.assertTrue(drawn >= density - 0.01 or drawn == page_test.finest_picture_scale(),
                             '%s at density %s' % (name, density))
         return scale
 
@@ -295,7 +295,7 @@ class Fit(PageTest):
                                     or bottom - top >= g['view'][1] - 2 * MARGIN - 1, (left, top, right, bottom))
                 self.by_id('cmdClose').click()
                 self.start(3, 2)
-                self.assertEqual(self.play_to_clear(2), test_page.CLEAR)
+                self.assertEqual(self.play_to_clear(2), page_test.CLEAR)
                 box = self.by_id('box')
                 self.assertInside(self.rect(box), g['view'], 'the message box')
                 self.assertAlmostEqual(self.box_scale(box), scale, places=3)
@@ -384,4 +384,4 @@ class Fit(PageTest):
 
 
 if __name__ == '__main__':
-    test_page.run_tests(__doc__)
+    page_test.run_tests(__doc__)

@@ -20,10 +20,10 @@ import shutil
 import subprocess
 import tempfile
 
-import test_page
+import page_test
 from browser import Browser
 from page_server import PageServer, late, reply
-from test_page import CLEAR, PageTest
+from page_test import CLEAR, PageTest
 
 WRITE_WORKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'src', 'web', 'WriteWorker.cmake')
 SUB_PATH = 'games/zentile/'
@@ -53,7 +53,7 @@ class OfflineTest(PageTest):
         """A fresh copy of the site, its server and a browser with a fresh profile."""
         self.root = tempfile.mkdtemp(prefix='zentile-site-')
         self.site = os.path.join(self.root, self.sub_path)
-        shutil.copytree(test_page.SITE, self.site, dirs_exist_ok=True)
+        shutil.copytree(page_test.SITE, self.site, dirs_exist_ok=True)
         self.server = PageServer(self.root)
         self.running = True
         self.browser = Browser()
@@ -445,4 +445,4 @@ class WithoutTheWorker(OfflineTest):
 
 
 if __name__ == '__main__':
-    test_page.run_tests(__doc__, 'zentile-worker.js')
+    page_test.run_tests(__doc__, 'zentile-worker.js')
