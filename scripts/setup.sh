@@ -6,7 +6,9 @@
 
 # Installs the Debian packages that building, playing and testing Zentile need,
 # asking apt only for those that are missing. Package names given as
-# arguments are installed too. Run as root on Debian 12.
+# arguments are installed too. Then installs the page's style tools from the
+# npm registry, at the versions package-lock.json pins, into node_modules/
+# (again only when the lock file has changed). Run as root on Debian 12.
 set -euo pipefail
 
 packages=(
@@ -28,6 +30,7 @@ packages=(
     python3-fonttools python3-brotli   # the web page's title font, cut and packed as WOFF2
     terser cleancss                    # the web page's scripts and style, compressed
     clang-format clang-tidy   # scripts/format.sh and scripts/lint.sh
+    black flake8              # the same for the Python
     gcovr                     # scripts/coverage.sh
     reuse                       # the licence check of the test command
     weston qt6-wayland          # the game as a native Wayland client
@@ -44,4 +47,16 @@ if [ ${#missing[@]} -gt 0 ]; then
     export DEBIAN_FRONTEND=noninteractive
     apt-get -o DPkg::Lock::Timeout=600 update -qq
     apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# npm comes with a Node.js from nodejs.org's packages; Debian's own nodejs has it apart.
+if ! command -v npm > /dev/null; then
+    apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends npm
+fi
+cd "$(dirname "$0")/.."
+stamp=node_modules/.installed-from
+if [ ! -f "$stamp" ] || ! cmp -s package-lock.json "$stamp"; then
+    echo "Installing the style tools of package-lock.json"
+    npm ci --no-audit --no-fund --loglevel=error
+    cp package-lock.json "$stamp"
 fi

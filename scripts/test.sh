@@ -5,11 +5,12 @@
 # SPDX-License-Identifier: MIT
 
 # Installs what is missing, builds Zentile with its tests and the web page and
-# runs every test: the licence information (reuse lint) and the C++ formatting
-# first, then the normal build's tests and the static analysis, the same tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer (the page's browser
-# test and the release tarball only once; both builds with warnings as
-# errors), then fuzzes the stage reader for a minute. The builds are the
+# runs every test: the licence information (reuse lint), the formatting of
+# every source and the linters of the page's scripts and style and of the
+# Python first; then the normal build's tests and the C++ linter; the same
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer (the page's
+# browser test and the release tarball only once; both builds with warnings
+# as errors); then fuzzes the stage reader for a minute. The builds are the
 # presets of CMakePresets.json: web (build-web), dev (build-test), asan
 # (build-asan) and fuzz (build-fuzz).
 set -euo pipefail
@@ -20,12 +21,13 @@ export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 # Every file carries its copyright and licence (REUSE).
 reuse lint
 bash scripts/format.sh --check
+bash scripts/lint.sh scripts
 
 bash scripts/web.sh --build-only
 cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev
-bash scripts/lint.sh
+bash scripts/lint.sh cxx
 
 cmake --preset asan
 cmake --build --preset asan
