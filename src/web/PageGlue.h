@@ -31,4 +31,7 @@ enum class FetchResult : int {
     Unreadable = 2, // a server error, an HTML page, too long, cut short, or no memory for it
 };
 
+// The largest stage file the page and its service worker take; the shipped one has a few KB.
+inline constexpr int kDataFileLimit = 1 << 20;
+
 } // namespace zentile::glue
