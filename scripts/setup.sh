@@ -29,6 +29,7 @@ packages=(
     firefox-esr python3-websocket webkit2gtk-driver   # the page's tests in Firefox (WebDriver BiDi) and WebKitGTK
     python3-fonttools python3-brotli   # the web page's title font, cut and packed as WOFF2
     terser cleancss                    # the web page's scripts and style, compressed
+    node-acorn                         # the build's check of the module's calls into the page's script
     clang-format clang-tidy   # scripts/format.sh and scripts/lint.sh
     black flake8              # the same for the Python
     gcovr                     # scripts/coverage.sh

@@ -4,9 +4,11 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Builds the web page into build-web/site/ (HTML, JS, WASM, the pictures and
-# Zentile.dat: everything a static web host needs) and serves it at
-# http://127.0.0.1:8000/ until stopped. --build-only only builds.
+# Builds the web page into build-web/site/ (the page with its script and the
+# game module inside it, its style sheet, the title's font, the pictures, the
+# app's manifest and service worker and Zentile.dat: everything a static web
+# host needs) and serves it at http://127.0.0.1:8000/ until stopped.
+# --build-only only builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

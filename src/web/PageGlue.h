@@ -10,9 +10,12 @@
 #include "WindowOps.h"
 
 // What the module and the page's script (page/zentile-page.js) say to each
-// other, named once. The page's build writes these into the script's facts
-// (facts/), and links the module with exactly the entry points named here, so
-// a name on one side that the other lacks fails the build.
+// other, named once. The page's build writes the entry points into the
+// script's facts (facts/) and links the module exporting exactly those. The
+// calls the other way are declared below and defined in PageGlue.js, the
+// module's JavaScript library: a call here that the library lacks fails the
+// link, and the build checks that each function of the page's script the
+// library calls is one the script gives (check_glue.js).
 namespace zentile::glue {
 
 // The module's entry points, which the page calls with Module._<name>.
@@ -31,4 +34,38 @@ enum class FetchResult : int {
     Unreadable = 2, // a server error, an HTML page, too long, cut short, or no memory for it
 };
 
+// The largest stage file the page and its service worker take; the shipped one has a few KB.
+inline constexpr int kDataFileLimit = 1 << 20;
+
 } // namespace zentile::glue
+
+// The page's window operations (PageGlue.js); texts go over as UTF-8, flags as 0 or 1.
+extern "C" {
+void page_idle();
+void page_set_visible(int screen, int visible);
+void page_set_timer(int timer, int running, int interval);
+void page_show_opening_picture(int index);
+void page_prepare_opening_picture(int index);
+void page_set_menu(int item, int enabled);
+void page_set_status(int panel, const char* text);
+void page_create_cell(int index);
+void page_destroy_cell(int index);
+void page_set_cell_visible(int index, int visible);
+void page_move_cell(int index, int left, int top);
+void page_set_cell_look(int index, int key, const char* name);
+void page_set_field_size(int width, int height);
+int page_focused_cell();
+void page_focus_cell(int index);
+void page_focus_window();
+int page_version_dialog_exists();
+void page_create_version_dialog();
+void page_show_version_dialog();
+// These three wait, the module's stack put aside by Asyncify, until the player
+// or the host answers.
+void page_show_message(const char* text);
+// The answer, allocated with malloc; the caller frees it.
+char* page_ask_text(const char* prompt, const char* title);
+// Returns a FetchResult; when Fetched, *data holds the file (malloc'ed, the
+// caller frees it) and *size its length.
+int page_fetch_data_file(char** data, int* size);
+}

@@ -4,8 +4,6 @@
 
 #include "WebWindow.h"
 
-#include <emscripten.h>
-
 #include <cstdlib>
 
 #include "PageGlue.h"
@@ -16,76 +14,31 @@
 
 namespace zentile {
 
-namespace {
-
-// Calls into the page's object zentilePage; texts go over as UTF-8.
-// clang-format off
-EM_JS(void, PageSetVisible, (int screen, int visible), { zentilePage.setVisible(screen, !!visible); });
-EM_JS(void, PageSetTimer, (int timer, int running, int interval),
-      { zentilePage.setTimer(timer, !!running, interval); });
-EM_JS(void, PageShowOpeningPicture, (int index), { zentilePage.showOpeningPicture(index); });
-EM_JS(void, PagePrepareOpeningPicture, (int index), { zentilePage.prepareOpeningPicture(index); });
-EM_JS(void, PageSetMenu, (int item, int enabled), { zentilePage.setMenu(item, !!enabled); });
-EM_JS(void, PageSetStatus, (int panel, const char* text), { zentilePage.setStatus(panel, UTF8ToString(text)); });
-EM_JS(void, PageCreateCell, (int index), { zentilePage.createCell(index); });
-EM_JS(void, PageDestroyCell, (int index), { zentilePage.destroyCell(index); });
-EM_JS(void, PageSetCellVisible, (int index, int visible), { zentilePage.setCellVisible(index, !!visible); });
-EM_JS(void, PageMoveCell, (int index, int left, int top), { zentilePage.moveCell(index, left, top); });
-EM_JS(void, PageSetCellLook, (int index, int key, const char* name),
-      { zentilePage.setCellLook(index, key, UTF8ToString(name)); });
-EM_JS(void, PageSetFieldSize, (int width, int height), { zentilePage.setFieldSize(width, height); });
-EM_JS(int, PageFocusedCell, (), { return zentilePage.focusedCell(); });
-EM_JS(void, PageFocusCell, (int index), { zentilePage.focusCell(index); });
-EM_JS(void, PageFocusWindow, (), { zentilePage.focusWindow(); });
-EM_JS(int, PageVersionDialogExists, (), { return zentilePage.versionDialogExists() ? 1 : 0; });
-EM_JS(void, PageCreateVersionDialog, (), { zentilePage.createVersionDialog(); });
-EM_JS(void, PageShowVersionDialog, (), { zentilePage.showVersionDialog(); });
-EM_ASYNC_JS(void, PageShowMessage, (const char* text), { await zentilePage.showMessage(UTF8ToString(text)); });
-EM_ASYNC_JS(char*, PageAskText, (const char* prompt, const char* title), {
-    const answer = await zentilePage.askText(UTF8ToString(prompt), UTF8ToString(title));
-    return allocateUTF8(answer);
-});
-// The page's fetch (zentilePage.fetchDataFile), answered with a glue::FetchResult.
-EM_ASYNC_JS(int, PageFetchDataFile, (char** data, int* size), {
-    const answer = await zentilePage.fetchDataFile();
-    if (answer.bytes) {
-        const p = _malloc(answer.bytes.length + 1);
-        if (!p)
-            return zentileFacts.fetchResult.Unreadable;
-        HEAPU8.set(answer.bytes, p);
-        HEAP32[data >> 2] = p;
-        HEAP32[size >> 2] = answer.bytes.length;
-    }
-    return answer.result;
-});
-// clang-format on
-} // namespace
-
 void WebWindow::SetVisible(Screen screen, bool visible)
 {
-    PageSetVisible(static_cast<int>(screen), visible);
+    page_set_visible(static_cast<int>(screen), visible);
 }
 
 void WebWindow::SetTimerRunning(Timer timer, bool running)
 {
     const auto interval = timer == Timer::tmrTitle ? kTitleTickInterval : kOpeningInterval;
-    PageSetTimer(static_cast<int>(timer), running, static_cast<int>(interval.count()));
+    page_set_timer(static_cast<int>(timer), running, static_cast<int>(interval.count()));
 }
 
 void WebWindow::ShowOpeningPicture(int16_t index)
 {
-    PageShowOpeningPicture(index);
+    page_show_opening_picture(index);
 }
 
 void WebWindow::PrepareOpeningPicture(int16_t index)
 {
-    PagePrepareOpeningPicture(index);
+    page_prepare_opening_picture(index);
 }
 
 void WebWindow::SetMenuEnabled(Menu item, bool enabled)
 {
     menuEnabled_.at(static_cast<std::size_t>(item)) = enabled;
-    PageSetMenu(static_cast<int>(item), enabled);
+    page_set_menu(static_cast<int>(item), enabled);
 }
 
 bool WebWindow::IsMenuEnabled(Menu item) const
@@ -95,7 +48,7 @@ bool WebWindow::IsMenuEnabled(Menu item) const
 
 void WebWindow::SetStatusText(int panel, const std::string& text)
 {
-    PageSetStatus(panel, text.c_str());
+    page_set_status(panel, text.c_str());
 }
 
 int16_t WebWindow::CellButtonCount() const
@@ -110,10 +63,10 @@ void WebWindow::CreateCellButton(int16_t index)
     // A copy of button 0: its size and colour, hidden at the top-left corner.
     cells_[index] = Cell{true, false, Rect{0, 0, cells_[0].place.Width, cells_[0].place.Height}, cells_[0].key};
     count_ = std::max<int16_t>(count_, static_cast<int16_t>(index + 1));
-    PageCreateCell(index);
+    page_create_cell(index);
     // The copy shows button 0's colour under its own name.
     if (const auto key = cells_[index].key)
-        PageSetCellLook(index, static_cast<int>(*key), CellName(index, *key).c_str());
+        page_set_cell_look(index, static_cast<int>(*key), CellName(index, *key).c_str());
 }
 
 void WebWindow::DestroyCellButton(int16_t index)
@@ -123,7 +76,7 @@ void WebWindow::DestroyCellButton(int16_t index)
     cells_[index] = Cell{};
     while (count_ > 1 && !cells_[count_ - 1].exists)
         --count_;
-    PageDestroyCell(index);
+    page_destroy_cell(index);
 }
 
 void WebWindow::SetCellButtonVisible(int16_t index, bool visible)
@@ -131,7 +84,7 @@ void WebWindow::SetCellButtonVisible(int16_t index, bool visible)
     if (index < 0 || index >= kMaxBoardCells || !cells_[index].exists)
         return;
     cells_[index].shown = visible;
-    PageSetCellVisible(index, visible);
+    page_set_cell_visible(index, visible);
 }
 
 bool WebWindow::IsCellLive(int16_t index) const
@@ -150,7 +103,7 @@ void WebWindow::MoveCellButton(int16_t index, int left, int top)
         return;
     cells_[index].place.Left = left;
     cells_[index].place.Top = top;
-    PageMoveCell(index, left, top);
+    page_move_cell(index, left, top);
 }
 
 void WebWindow::SetCellColour(int16_t index, std::optional<uint32_t> colour)
@@ -164,17 +117,17 @@ void WebWindow::SetCellColour(int16_t index, std::optional<uint32_t> colour)
         return;
     cell.key = key;
     // Screen readers hear the cell's place and colour; the button has no caption.
-    PageSetCellLook(index, static_cast<int>(key), CellName(index, key).c_str());
+    page_set_cell_look(index, static_cast<int>(key), CellName(index, key).c_str());
 }
 
 void WebWindow::SetFieldSize(int width, int height)
 {
-    PageSetFieldSize(width, height);
+    page_set_field_size(width, height);
 }
 
 std::optional<int16_t> WebWindow::FocusedCell() const
 {
-    const int index = PageFocusedCell();
+    const int index = page_focused_cell();
     if (!IsCellLive(static_cast<int16_t>(index)))
         return std::nullopt;
     return static_cast<int16_t>(index);
@@ -183,23 +136,23 @@ std::optional<int16_t> WebWindow::FocusedCell() const
 void WebWindow::FocusCell(int16_t index)
 {
     if (IsCellLive(index))
-        PageFocusCell(index);
+        page_focus_cell(index);
 }
 
 void WebWindow::FocusWindow()
 {
-    PageFocusWindow();
+    page_focus_window();
 }
 
 void WebWindow::ShowMessage(const std::string& text)
 {
-    PageShowMessage(text.c_str());
+    page_show_message(text.c_str());
     FocusAfterBox(*this);
 }
 
 std::string WebWindow::AskText(const std::string& prompt, const std::string& title)
 {
-    char* answer = PageAskText(prompt.c_str(), title.c_str());
+    char* answer = page_ask_text(prompt.c_str(), title.c_str());
     std::string text = answer ? answer : "";
     std::free(answer);
     FocusAfterBox(*this);
@@ -208,24 +161,24 @@ std::string WebWindow::AskText(const std::string& prompt, const std::string& tit
 
 bool WebWindow::VersionDialogExists() const
 {
-    return PageVersionDialogExists() != 0;
+    return page_version_dialog_exists() != 0;
 }
 
 void WebWindow::CreateVersionDialog()
 {
-    PageCreateVersionDialog();
+    page_create_version_dialog();
 }
 
 void WebWindow::ShowVersionDialog()
 {
-    PageShowVersionDialog();
+    page_show_version_dialog();
 }
 
 DataFileRead WebWindow::ReadDataFile()
 {
     char* data = nullptr;
     int size = 0;
-    const auto result = static_cast<glue::FetchResult>(PageFetchDataFile(&data, &size));
+    const auto result = static_cast<glue::FetchResult>(page_fetch_data_file(&data, &size));
     DataFileRead file{std::string(kDataFileName), {}};
     if (result == glue::FetchResult::Fetched && data)
         file.content.text.assign(data, static_cast<std::size_t>(size));

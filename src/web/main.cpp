@@ -4,8 +4,7 @@
 
 // The page's entry points (glue::kEntryPoints): the page forwards each menu
 // choice, click, key and timer tick here, and the shared handlers do the rest.
-#include <emscripten.h>
-
+#include "PageGlue.h"
 #include "WebWindow.h"
 #include "flow/Click.h"
 #include "handlers/AttractLoop.h"
@@ -17,12 +16,10 @@ using namespace zentile;
 
 namespace {
 
-// Tells the page that the entry point it called has finished, boxes and all.
-EM_JS(void, PageIdle, (), { zentilePage.idle(); });
-
-// Ends every entry point that may wait on a box, whichever way it returns.
+// Ends every entry point that may wait on a box, whichever way it returns:
+// tells the page that the entry point it called has finished, boxes and all.
 struct IdleAtExit {
-    ~IdleAtExit() { PageIdle(); }
+    ~IdleAtExit() { page_idle(); }
 };
 
 WebWindow& Window()

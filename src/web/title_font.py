@@ -5,19 +5,18 @@
 # SPDX-License-Identifier: MIT
 
 """Makes the page's title font: the glyphs of the texts the page shows in
-the title's font (the elements of class "title" in the page), cut from the
-installed font, renamed and packed as WOFF2.
+the title's font, cut from the installed font, renamed to the family name
+the page's style sheet asks for and packed as WOFF2. The texts and the name
+are facts of the look (TITLE_FONT_TEXT and TITLE_FONT_FAMILY in the facts
+program's FACTS.json).
 
-    title_font.py FONT PAGE STYLE OUTPUT
-
-The family name is the one the page's style sheet asks for, its custom
-property --title-web-font.
+    title_font.py --font FONT --facts FACTS.json --output OUTPUT
 
 The subset is a Modified Version under the SIL Open Font License: it keeps
 the original's copyright and licence entries and takes a name of its own."""
-import html.parser
+import argparse
+import json
 import logging
-import re
 import sys
 
 from fontTools import subset
@@ -26,46 +25,16 @@ from fontTools import subset
 KEPT_NAMES = [0, 1, 2, 3, 4, 5, 6, 13, 14]
 
 
-class TitleTexts(html.parser.HTMLParser):
-    """The text inside elements whose class list holds "title"."""
-
-    def __init__(self):
-        super().__init__()
-        self.depth = 0   # open elements since the innermost title began
-        self.texts = []
-
-    def handle_starttag(self, tag, attrs):
-        if self.depth:
-            self.depth += 1
-        elif 'title' in (dict(attrs).get('class') or '').split():
-            self.depth = 1
-            self.texts.append('')
-
-    def handle_endtag(self, tag):
-        if self.depth:
-            self.depth -= 1
-
-    def handle_data(self, data):
-        if self.depth:
-            self.texts[-1] += data
-
-
-def title_text(page_path):
-    with open(page_path, encoding='utf-8') as page:
-        parser = TitleTexts()
-        parser.feed(page.read())
-    text = ''.join(parser.texts)
-    if not text.strip():
-        sys.exit('%s: no element of class "title" with text' % page_path)
-    return text
-
-
-def family_name(style_path):
-    with open(style_path, encoding='utf-8') as style:
-        found = re.search(r'--title-web-font:\s*"([^"]+)"', style.read())
-    if not found:
-        sys.exit('%s: no --title-web-font' % style_path)
-    return found.group(1)
+def title_facts(facts_path):
+    with open(facts_path, encoding='utf-8') as f:
+        facts = json.load(f)
+    try:
+        text, family = facts['TITLE_FONT_TEXT'], facts['TITLE_FONT_FAMILY']
+    except KeyError as error:
+        sys.exit('%s: no fact %s' % (facts_path, error))
+    if not text.strip() or not family:
+        sys.exit('%s: no title text or family' % facts_path)
+    return text, family
 
 
 def rename(font, family):
@@ -80,11 +49,13 @@ def rename(font, family):
 
 
 def main():
-    if len(sys.argv) != 5:
-        sys.exit(__doc__)
-    font_path, page_path, style_path, output = sys.argv[1:]
-    text = title_text(page_path)
-    family = family_name(style_path)
+    parser = argparse.ArgumentParser(prog='title_font.py', description="Cuts the title's font.")
+    parser.add_argument('--font', required=True)
+    parser.add_argument('--facts', required=True)
+    parser.add_argument('--output', required=True)
+    arguments = parser.parse_args()
+    font_path, output = arguments.font, arguments.output
+    text, family = title_facts(arguments.facts)
 
     options = subset.Options()
     options.flavor = 'woff2'

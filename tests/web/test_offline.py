@@ -13,7 +13,9 @@ the service worker cannot help.
 
 Each test serves its own copy of the site (it edits files) to a fresh
 browser profile. Usage: test_offline.py SITE_FOLDER [unittest arguments].
-Exits 77 (skipped) when the folder has not been built."""
+Exits 77 (skipped) when the folder has not been built. A new build's worker
+is written by the web build's own command, ZENTILE_WRITE_WORKER (CTest sets
+it), by default write-worker.sh beside the site folder."""
 import os
 import re
 import shutil
@@ -25,7 +27,6 @@ from browser import Browser
 from page_server import PageServer, late, reply
 from page_test import CLEAR, PageTest
 
-WRITE_WORKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'src', 'web', 'WriteWorker.cmake')
 SUB_PATH = 'games/zentile/'
 S321_A = b'S321\r\n1#0#0\r\n0#1#0\r\n0#0#1\r\n'
 S321_B = b'S321\r\n0#0#0\r\n0#1#0\r\n0#0#0\r\n'
@@ -338,7 +339,10 @@ class NewBuild(OfflineTest):
             page.write('<script>document.documentElement.dataset.build = "2";</script>\n')
         with open(os.path.join(self.site, 'zentile.css'), 'a', encoding='utf-8') as style:
             style.write(':root { --build: 2; }\n')
-        subprocess.run(['cmake', '-DSITE=' + self.site, '-P', WRITE_WORKER], check=True)
+        writer = os.environ.get('ZENTILE_WRITE_WORKER') or os.path.join(test_page.SITE, '..', 'write-worker.sh')
+        if not os.path.isfile(writer):
+            self.fail('no %s: set ZENTILE_WRITE_WORKER to the web build\'s write-worker.sh' % writer)
+        subprocess.run(['sh', writer, self.site], check=True)
 
     def build_marks(self):
         return self.js('return [document.documentElement.dataset.build || "1",'

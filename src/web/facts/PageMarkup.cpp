@@ -5,7 +5,6 @@
 #include "PageMarkup.h"
 
 #include <cstdio>
-#include <map>
 
 #include "Text.h"
 #include "flow/ModeSelection.h"
@@ -94,9 +93,9 @@ std::string HexColour(const look::Rgb& colour)
 
 } // namespace
 
-std::string PageMarkup(const std::string& pageTemplate)
+Facts MarkupFacts()
 {
-    const std::map<std::string, std::string> facts = {
+    return {
         {"BOX_TITLE", HtmlText(look::kBoxTitle)},
         {"DESCRIPTION", HtmlText(look::kPageDescription)},
         {"MENU_BAR", MenuBar()},
@@ -111,23 +110,6 @@ std::string PageMarkup(const std::string& pageTemplate)
         {"CLOSE", HtmlText(look::version::kCloseText)},
         {"LAVENDER", HexColour(look::kLavender)},
     };
-    std::string page;
-    std::size_t at = 0;
-    for (;;) {
-        const std::size_t open = pageTemplate.find("{{", at);
-        if (open == std::string::npos)
-            break;
-        const std::size_t close = pageTemplate.find("}}", open + 2);
-        if (close == std::string::npos)
-            Fail("the page's template has a {{ without its }}");
-        const std::string name = pageTemplate.substr(open + 2, close - open - 2);
-        const auto fact = facts.find(name);
-        if (fact == facts.end())
-            Fail("the page's template names {{" + name + "}}, which is no fact of the look");
-        page += pageTemplate.substr(at, open - at) + fact->second;
-        at = close + 2;
-    }
-    return page + pageTemplate.substr(at);
 }
 
 } // namespace zentile::facts

@@ -4,14 +4,13 @@
 
 #pragma once
 
-#include <string>
+#include "Text.h"
 
 namespace zentile::facts {
 
-// The page's markup (page/index.html) or the app's manifest
-// (page/zentile.webmanifest): the template with each {{NAME}} of the window's
-// menus, texts, screen-reader names and colours filled in as the desktop has
-// them. A name it does not know ends the program (Fail).
-std::string PageMarkup(const std::string& pageTemplate);
+// The facts of the page's markup (page/index.html) and the app's manifest
+// (page/zentile.webmanifest), as HTML text: the window's menus, texts,
+// screen-reader names and colours as the desktop has them.
+Facts MarkupFacts();
 
 } // namespace zentile::facts

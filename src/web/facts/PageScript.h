@@ -9,8 +9,8 @@
 namespace zentile::facts {
 
 // The facts the page's script takes from the module's side, as a constant
-// zentileFacts put before the hand-written script: the entry points, the
-// screens' elements in Screen order, the stage-file fetch's answers, the
+// zentileFacts filled in at the script's {{SCRIPT_FACTS}}: the entry points,
+// the screens' elements in Screen order, the stage-file fetch's answers, the
 // scales the pictures are drawn at, how many opening pictures there are and
 // the icons' sizes.
 std::string PageScriptFacts();

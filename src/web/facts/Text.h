@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@
 
 // Small writers shared by the page's style, markup and script facts.
 namespace zentile::facts {
+
+// The facts by the {{NAME}} the page's templates give them by.
+using Facts = std::map<std::string, std::string>;
 
 // Text for HTML content and quoted attribute values.
 std::string HtmlText(std::string_view text);
@@ -23,6 +27,8 @@ std::string CssColour(const look::Rgb& colour);
 std::string CssPlace(const look::Place& place);
 // A quoted JavaScript or JSON string of plain ASCII names.
 std::string Quoted(std::string_view name);
+// Any UTF-8 text as a quoted JSON string.
+std::string JsonString(std::string_view text);
 
 // Ends the build step with a one-line error on standard error and status 1.
 [[noreturn]] void Fail(const std::string& message);

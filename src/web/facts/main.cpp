@@ -2,35 +2,57 @@
 //
 // SPDX-License-Identifier: MIT
 
-// zentile-page-facts: writes the web page's files that carry facts of the
-// game's look and of the module's side of the page, so that the hand-written
+// zentile-page-facts: writes the facts of the game's look and of the module's
+// side of the page that the web page's files carry, so that the hand-written
 // page holds no copy of them. Run by the page's build:
 //
-//   zentile-page-facts STYLE_IN STYLE_OUT MARKUP_IN MARKUP_OUT SCRIPT_IN SCRIPT_OUT
-//                      MANIFEST_IN MANIFEST_OUT EXPORTS_OUT
+//   zentile-page-facts --facts FACTS.json --exports EXPORTS.json
 //
-// The style sheet and the script get the facts before their hand-written
-// text; the markup and the app's manifest are templates whose {{NAME}}s are
-// filled in.
+// FACTS.json holds each fact by the {{NAME}} the page's templates give it
+// (fill.py fills them); EXPORTS.json is the module's exported functions for
+// the linker.
+#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 
+#include "PageGlue.h"
 #include "PageMarkup.h"
 #include "PageScript.h"
 #include "PageStyle.h"
 #include "Text.h"
+#include "look/Fonts.h"
+#include "look/MainWindowLook.h"
+#include "stages/StageFile.h"
 
+using namespace zentile;
 using namespace zentile::facts;
 
 namespace {
 
-std::string ReadFile(const char* path)
+constexpr const char* kUsage = "usage: zentile-page-facts --facts FACTS.json --exports EXPORTS.json";
+
+Facts AllFacts()
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        Fail(std::string("cannot read ") + path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Facts facts = MarkupFacts();
+    facts["STYLE_FACTS"] = PageStyle();
+    facts["SCRIPT_FACTS"] = PageScriptFacts();
+    facts["DATA_FILE"] = std::string(kDataFileName);
+    facts["DATA_FILE_LIMIT"] = std::to_string(glue::kDataFileLimit);
+    // What the title's font is cut to: the title words' letters, under the family the style asks for.
+    std::string titleText;
+    for (const look::TitleText& word : look::kTitleWords)
+        titleText += word.text;
+    facts["TITLE_FONT_TEXT"] = titleText;
+    facts["TITLE_FONT_FAMILY"] = std::string(look::kTitleWebFont);
+    return facts;
+}
+
+std::string Json(const Facts& facts)
+{
+    std::string json = "{";
+    for (const auto& [name, value] : facts)
+        json += (json.size() > 1 ? ",\n  " : "\n  ") + Quoted(name) + ": " + JsonString(value);
+    return json + "\n}\n";
 }
 
 void WriteFile(const char* path, const std::string& text)
@@ -46,13 +68,21 @@ void WriteFile(const char* path, const std::string& text)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 10)
-        Fail("usage: zentile-page-facts STYLE_IN STYLE_OUT MARKUP_IN MARKUP_OUT SCRIPT_IN SCRIPT_OUT MANIFEST_IN "
-             "MANIFEST_OUT EXPORTS_OUT");
-    WriteFile(argv[2], PageStyle() + "\n" + ReadFile(argv[1]));
-    WriteFile(argv[4], PageMarkup(ReadFile(argv[3])));
-    WriteFile(argv[6], PageScriptFacts() + ReadFile(argv[5]));
-    WriteFile(argv[8], PageMarkup(ReadFile(argv[7])));
-    WriteFile(argv[9], ExportedFunctions());
+    const char* factsPath = nullptr;
+    const char* exportsPath = nullptr;
+    for (int i = 1; i < argc; i += 2) {
+        if (i + 1 == argc)
+            Fail(kUsage);
+        if (std::strcmp(argv[i], "--facts") == 0)
+            factsPath = argv[i + 1];
+        else if (std::strcmp(argv[i], "--exports") == 0)
+            exportsPath = argv[i + 1];
+        else
+            Fail(kUsage);
+    }
+    if (!factsPath || !exportsPath)
+        Fail(kUsage);
+    WriteFile(factsPath, Json(AllFacts()));
+    WriteFile(exportsPath, ExportedFunctions());
     return 0;
 }

@@ -4,10 +4,12 @@
 
 // The page around the game module: it draws what the game's window
 // operations ask for and forwards the player's menu choices, clicks and the
-// timers' ticks to the game. No game rule lives here. The build puts the
-// facts shared with the module (zentileFacts: entry points, screens, the
-// stage file's answers) before this script.
+// timers' ticks to the game. No game rule lives here. The build fills in
+// the facts shared with the module (zentileFacts: entry points, screens, the
+// stage file's answers) and the stage file's reader (zentile-stage-file.js).
 'use strict';
+
+{{SCRIPT_FACTS}}
 
 const zentilePage = (() => {
   const $ = (id) => document.getElementById(id);
@@ -17,8 +19,6 @@ const zentilePage = (() => {
   for (const item of document.querySelectorAll('[data-item]'))
     menuItems.set(Number(item.dataset.item), item);
   const cells = [];
-  // The largest stage file the page takes; the shipped one has a few KB.
-  const kDataFileLimit = 1 << 20;
   let ready = false;
   let busy = false;   // a game procedure is running, perhaps waiting on a box
   let worker = null;   // the service worker's registration, once the page has asked for one
@@ -150,47 +150,17 @@ const zentilePage = (() => {
     return answer;
   }
 
-  // Reads a response body up to limit bytes; null if it is longer or breaks off.
-  async function readLimited(response, limit) {
-    const declared = Number(response.headers.get('Content-Length'));
-    if (declared > limit) {
-      response.body && response.body.cancel();
-      return null;
-    }
-    const reader = response.body.getReader();
-    const parts = [];
-    let length = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done)
-        break;
-      length += value.length;
-      if (length > limit) {
-        reader.cancel();
-        return null;
-      }
-      parts.push(value);
-    }
-    const bytes = new Uint8Array(length);
-    let at = 0;
-    for (const part of parts) {
-      bytes.set(part, at);
-      at += part.length;
-    }
-    return bytes;
-  }
+  {{STAGE_FILE}}
 
   // The stage file beside the page, never from a cache: its bytes, or why not
   // (a zentileFacts.fetchResult).
   async function fetchDataFile() {
     const { Fetched, NotFound, Unreadable } = zentileFacts.fetchResult;
     try {
-      const response = await fetch('Zentile.dat', { cache: 'no-store' });
+      const response = await fetch(kDataFile, { cache: 'no-store' });
       if (response.status === 404 || response.status === 410)
         return { result: NotFound };
-      if (!response.ok || /html/i.test(response.headers.get('Content-Type') || ''))
-        return { result: Unreadable };
-      const bytes = await readLimited(response, kDataFileLimit);
+      const bytes = await readDataFile(response);
       return bytes ? { result: Fetched, bytes } : { result: Unreadable };
     } catch (error) {
       return { result: Unreadable };

@@ -13,15 +13,15 @@
 // files are kept, never anything of a game.
 'use strict';
 
-// Written by the build: every file of the site with its SHA-256.
-const kBuild = '@ZENTILE_BUILD@';
-const kFiles = @ZENTILE_SITE_FILES@;
+// Written by the build once the site is gathered: every file of the site
+// with its SHA-256, and the build's name, a digest of that list.
+const kBuild = '{{BUILD}}';
+const kFiles = {{SITE_FILES}};
 
-const kDataFile = 'Zentile.dat';
+{{STAGE_FILE}}
+
 // How long a start waits for the host's stage file before it plays the kept one.
 const kDataTimeout = 3000;
-// As the page: the largest stage file taken.
-const kDataFileLimit = 1 << 20;
 
 // The scope in the name: two copies of the site on one host keep apart.
 const kCachePrefix = 'zentile ' + registration.scope + ' ';
@@ -68,26 +68,12 @@ function keptOnRequest(file) {
 // Read from a copy of the answer, so that the page reads at its own pace;
 // null when it is an error, an HTML page, too long or cut short.
 async function goodDataFile(response) {
-  if (response.status !== 200 || /html/i.test(response.headers.get('Content-Type') || '')
-      || Number(response.headers.get('Content-Length')) > kDataFileLimit) {
+  if (response.status !== 200) {
     response.body && response.body.cancel();
     return null;
   }
-  const reader = response.body.getReader();
-  const parts = [];
-  let length = 0;
-  for (;;) {
-    const { done, value } = await reader.read();
-    if (done)
-      break;
-    length += value.length;
-    if (length > kDataFileLimit) {
-      reader.cancel();
-      return null;
-    }
-    parts.push(value);
-  }
-  return keepable(response, new Blob(parts));
+  const bytes = await readDataFile(response);
+  return bytes && keepable(response, bytes);
 }
 
 async function keepDataFile(response) {
