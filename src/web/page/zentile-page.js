@@ -483,7 +483,7 @@ const zentilePage = (() => {
 
   const kMargin = 2;   // CSS pixels kept free around the game and the boxes
   const kTouchTarget = 24;   // the smallest target for a finger, in CSS pixels
-  const kMenuItemHeight = 17;
+  const kMenuItemHeight = zentileFacts.menuItemHeight;
   let scale = 1;
 
   // The largest scale up to fit at which a game pixel covers whole device
@@ -538,8 +538,8 @@ const zentilePage = (() => {
     let left = game.left + (game.width - width * boxScale) / 2;
     let top = game.top + (game.height - height * boxScale) / 2;
     if (dialog.id === 'frmVersion') {
-      left = game.left + 40 * scale;
-      top = game.top + 60 * scale;
+      left = game.left + zentileFacts.versionDialogPlace.left * scale;
+      top = game.top + zentileFacts.versionDialogPlace.top * scale;
     }
     const clamp = (at, start, room, size) => Math.max(start + kMargin, Math.min(at, start + room - kMargin - size));
     placeAt(dialog, clamp(left, area.left, area.width, width * boxScale),
