@@ -77,6 +77,17 @@ return [...document.querySelectorAll('#menubar .open > .menu')].map((menu) => ({
 }));
 """
 
+# The version dialog inside its border, and its rule.
+VERSION_RULE = """
+const dialog = document.getElementById('frmVersion');
+const r = dialog.getBoundingClientRect(), rule = document.getElementById('rule').getBoundingClientRect();
+const scale = new DOMMatrix(getComputedStyle(dialog).transform).a;
+const inside = (from, start, length) => from + (start + length) * scale;
+return [[inside(r.left, dialog.clientLeft, 0), inside(r.top, dialog.clientTop, 0),
+         inside(r.left, dialog.clientLeft, dialog.clientWidth), inside(r.top, dialog.clientTop, dialog.clientHeight)],
+        [rule.left, rule.top, rule.right, rule.bottom]];
+"""
+
 # No visualViewport event reaches the page: only its own fit on the window's
 # resize can move what is open.
 NO_VISUAL_VIEWPORT_EVENTS = """
@@ -302,6 +313,16 @@ class Fit(PageTest):
                 self.assertCentredOnTheGame(box)
                 self.answer_box()
                 self.answer_box()
+
+    def test_version_dialog_rule_ends_inside_its_border(self):
+        for name, screen in SCREENS:
+            with self.subTest(name):
+                self.on_screen(*screen)
+                self.choose('ヘルプ', 'バージョン情報')
+                dialog, rule = self.js(VERSION_RULE)
+                self.by_id('cmdClose').click()
+                self.assertTrue(rule[0] >= dialog[0] - 0.01 and rule[2] <= dialog[2] + 0.01,
+                                'the rule %s runs past the version dialog\'s border, inside it %s' % (rule, dialog))
 
     def box_scale(self, dialog):
         return (self.rect(dialog)[2] - self.rect(dialog)[0]) / self.js('return arguments[0].offsetWidth', dialog)

@@ -166,7 +166,9 @@ std::string VersionDialogRules()
             css += " color: var(--contact-blue);";
         css += " }\n";
     }
-    css += "#rule { left: 0; top: " + Pixels(version::kRuleTop) + "; width: " + Pixels(version::kRuleLength) + "; }\n";
+    // The rule is longer than the dialog is wide; the dialog's edge cuts it off.
+    const int ruleWidth = std::min(version::kRuleLength, version::kClientWidth);
+    css += "#rule { left: 0; top: " + Pixels(version::kRuleTop) + "; width: " + Pixels(ruleWidth) + "; }\n";
     css += "#" + std::string(version::kCloseName) + " { " + CssPlace(version::kClose) + " }\n";
     return css;
 }
