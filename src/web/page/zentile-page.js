@@ -501,7 +501,18 @@ const zentilePage = (() => {
   }
   const scaleToFit = (boxWidth, boxHeight, width, height) => crispScale(
     Math.min((width - 2 * kMargin) / boxWidth, (height - 2 * kMargin) / boxHeight));
-  const fitInto = (element, width, height) => scaleToFit(element.offsetWidth, element.offsetHeight, width, height);
+  // The scale at which a dialog fits the area, from its size as laid out,
+  // unscaled and unrounded: offsetWidth rounds, and a box as wide as the
+  // screen allows at the game's scale would fit only a step smaller. To a
+  // crisp step less a sliver for the layout's own units; below one, exactly.
+  // The dialog is placed again after this.
+  function dialogFit(dialog, width, height) {
+    dialog.style.transform = 'none';
+    const size = dialog.getBoundingClientRect();
+    const fit = (sliver) => Math.min((width - 2 * kMargin) / (size.width - sliver),
+      (height - 2 * kMargin) / (size.height - sliver));
+    return fit(1 / 64) >= 1 ? crispScale(fit(1 / 64)) : fit(0);
+  }
 
   function viewArea() {
     const view = window.visualViewport;
@@ -527,7 +538,7 @@ const zentilePage = (() => {
         dialog.style.setProperty('--finger-height', `${kTouchTarget / boxScale}px`);
       else
         dialog.style.removeProperty('--finger-height');
-      const fitted = Math.min(scale, fitInto(dialog, area.width, area.height));
+      const fitted = Math.min(scale, dialogFit(dialog, area.width, area.height));
       if (fitted === boxScale)
         break;
       boxScale = fitted;
