@@ -34,6 +34,16 @@ inline constexpr Rgb kContactBlue{0, 0, 255};
 // The system's button face (state 0) where no system palette exists: the
 // web page uses the face of the desktop's default style.
 inline constexpr Rgb kDefaultButtonFace{239, 239, 239};
+// The rest of that style's palette that the windows are drawn with: a
+// button's bevel (light outer top-left edge, shadow outer and dark inner
+// bottom-right edge; the other way round while pressed), the etched edges of
+// the status panels and of the version dialog's rule (dark, then light), the
+// chosen menu item and the line under the menu bar.
+inline constexpr Rgb kDefaultLight{255, 255, 255};
+inline constexpr Rgb kDefaultDark{159, 159, 159};
+inline constexpr Rgb kDefaultShadow{118, 118, 118};
+inline constexpr Rgb kDefaultHighlight{48, 140, 198};
+inline constexpr Rgb kDefaultMenuBarLine{214, 214, 214};
 
 // What a cell shows for each colour key (modFunction::ColourKey); the face
 // is the system's, so a front end with a palette takes that instead.

@@ -19,6 +19,8 @@ inline constexpr int kClientHeight = 249;
 inline constexpr int kStatusBarHeight = 17;
 // Each status panel is at least this wide, its sunken frame included.
 inline constexpr int kStatusPanelMinWidth = 96;
+// The menu bar above its bottom line, and each item of its menus.
+inline constexpr int kMenuItemHeight = 17;
 
 // The title screen and the slideshow share the client area's top-left corner.
 inline constexpr Place kScreen{0, 0, 233, 233};

@@ -20,6 +20,12 @@ inline constexpr int kClientHeight = 173;
 inline constexpr int kRuleTop = 127;
 inline constexpr int kRuleLength = 352;
 
+// Where the web page opens the dialog: this far right of and below the game
+// window's top-left corner (the desktop centres it on the screen, which a
+// page does not have).
+inline constexpr int kPageLeft = 40;
+inline constexpr int kPageTop = 60;
+
 // The frame fraInfo, which holds the labels and the icon of the product.
 inline constexpr Place kInfoFrame{8, 8, 337, 105};
 inline constexpr Place kIcon{272, 8, 48, 48}; // in fraInfo

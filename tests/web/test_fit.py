@@ -37,6 +37,10 @@ SCREENS = [
     ('large at 2', (1920, 1080, 2, False)),
 ]
 
+# The longest text the game shows in a box, the notice after a four-colour
+# clear: wider than any screen's box, it wraps at the box's widest.
+LONG_NOTICE = 'このパスワードを作者にメールでお送り頂ければＺＴマスターとして認定されます。'
+
 # Every menu of the bar, each opened from a closed bar.
 MENUS = [('ゲーム',), ('ゲーム', 'スタート'), ('ゲーム', 'スタート', '３×３'), ('ゲーム', 'スタート', '５×５'),
          ('ゲーム', 'スタート', '７×７'), ('ヘルプ',)]
@@ -75,6 +79,17 @@ return [...document.querySelectorAll('#menubar .open > .menu')].map((menu) => ({
   menu: rect(menu),
   items: [...menu.querySelectorAll(':scope > [role=menuitem], :scope > .sub > [role=menuitem]')].map(rect),
 }));
+"""
+
+# The version dialog inside its border, and its rule.
+VERSION_RULE = """
+const dialog = document.getElementById('frmVersion');
+const r = dialog.getBoundingClientRect(), rule = document.getElementById('rule').getBoundingClientRect();
+const scale = new DOMMatrix(getComputedStyle(dialog).transform).a;
+const inside = (from, start, length) => from + (start + length) * scale;
+return [[inside(r.left, dialog.clientLeft, 0), inside(r.top, dialog.clientTop, 0),
+         inside(r.left, dialog.clientLeft, dialog.clientWidth), inside(r.top, dialog.clientTop, dialog.clientHeight)],
+        [rule.left, rule.top, rule.right, rule.bottom]];
 """
 
 # No visualViewport event reaches the page: only its own fit on the window's
@@ -302,6 +317,43 @@ class Fit(PageTest):
                 self.assertCentredOnTheGame(box)
                 self.answer_box()
                 self.answer_box()
+
+    def test_version_dialog_rule_ends_inside_its_border(self):
+        for name, screen in SCREENS:
+            with self.subTest(name):
+                self.on_screen(*screen)
+                self.choose('ヘルプ', 'バージョン情報')
+                dialog, rule = self.js(VERSION_RULE)
+                self.by_id('cmdClose').click()
+                self.assertTrue(rule[0] >= dialog[0] - 0.01 and rule[2] <= dialog[2] + 0.01,
+                                'the rule %s runs past the version dialog\'s border, inside it %s' % (rule, dialog))
+
+    def test_boxes_with_the_longest_text_at_the_games_scale_and_within_their_width(self):
+        """Each box wraps the longest text within its widest, its border
+        included, and at that width still shows at the game's scale."""
+        opening = (('message box', 'box', 'zentilePage.showMessage(arguments[0])'),
+                   ('password box', 'ask', "zentilePage.askText(arguments[0], 'Zentile')"))
+        for name, screen in SCREENS:
+            g = self.on_screen(*screen)
+            scale = self.scale_of(g)
+            for what, box, script in opening:
+                with self.subTest(name, box=what):
+                    self.js(script, LONG_NOTICE)
+                    self.wait(lambda d: self.js('return arguments[0].open', self.by_id(box)))
+                    measured = self.js(
+                        "const d = arguments[0], r = d.getBoundingClientRect();"
+                        "const s = new DOMMatrix(getComputedStyle(d).transform).a;"
+                        "return { scale: s, width: (r.right - r.left) / s, rect: [r.left, r.top, r.right, r.bottom] };",
+                        self.by_id(box))
+                    self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+                    self.wait(lambda d: not self.js('return arguments[0].open', self.by_id(box)))
+                    # Its widest: the screen less the margins, at the game's scale.
+                    widest = (g['view'][0] - 2 * MARGIN) / scale
+                    self.assertLessEqual(measured['width'], widest + 0.05, '%s %s wide, its border included, '
+                                         'wider than its widest %s' % (what, measured['width'], widest))
+                    self.assertAlmostEqual(measured['scale'], scale, delta=1e-4,
+                                           msg='%s drawn at %s, the game at %s' % (what, measured['scale'], scale))
+                    self.assertInside(measured['rect'], g['view'], what)
 
     def box_scale(self, dialog):
         return (self.rect(dialog)[2] - self.rect(dialog)[0]) / self.js('return arguments[0].offsetWidth', dialog)

@@ -108,6 +108,10 @@ Facts MarkupFacts()
         {"VERSION_INFO_LABELS", VersionLabels(true)},
         {"VERSION_LABELS", VersionLabels(false)},
         {"CLOSE", HtmlText(look::version::kCloseText)},
+        {"TITLE_ICON_WIDTH", std::to_string(look::kTitleIcon.width)},
+        {"TITLE_ICON_HEIGHT", std::to_string(look::kTitleIcon.height)},
+        {"VERSION_ICON_WIDTH", std::to_string(look::version::kIcon.width)},
+        {"VERSION_ICON_HEIGHT", std::to_string(look::version::kIcon.height)},
         {"LAVENDER", HexColour(look::kLavender)},
     };
 }

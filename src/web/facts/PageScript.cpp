@@ -8,6 +8,7 @@
 #include "PageGlue.h"
 #include "Text.h"
 #include "look/MainWindowLook.h"
+#include "look/VersionDialogLook.h"
 
 namespace zentile::facts {
 
@@ -67,7 +68,14 @@ std::string PageScriptFacts()
            + std::to_string(kOpeningPictureCount)
            + ",\n"
              "  programIconSize: "
-           + std::to_string(look::kTitleIcon.width) + ",\n});\n\n";
+           + std::to_string(look::kTitleIcon.width)
+           + ",\n"
+             "  menuItemHeight: "
+           + std::to_string(look::kMenuItemHeight)
+           + ",\n"
+             "  versionDialogPlace: Object.freeze({ left: "
+           + std::to_string(look::version::kPageLeft) + ", top: " + std::to_string(look::version::kPageTop)
+           + " }),\n});\n\n";
 }
 
 std::string ExportedFunctions()

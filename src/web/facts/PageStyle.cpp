@@ -108,6 +108,12 @@ std::string CustomProperties()
     property("title-red", CssColour(look::kTitleRed));
     property("contact-blue", CssColour(look::kContactBlue));
     property("face", CssColour(look::kDefaultButtonFace));
+    property("light", CssColour(look::kDefaultLight));
+    property("dark", CssColour(look::kDefaultDark));
+    property("shadow", CssColour(look::kDefaultShadow));
+    property("highlight", CssColour(look::kDefaultHighlight));
+    property("menubar-line", CssColour(look::kDefaultMenuBarLine));
+    property("menu-item-height", Pixels(look::kMenuItemHeight));
     property("ui-font", FontStack(look::kGothicFamily, look::kGothicStandIns, "sans-serif"));
     property("ui-font-size", Pixels(look::PixelsOfPoints(look::kUiPointSize)));
     property("title-web-font", "\"" + std::string(look::kTitleWebFont) + "\"");
@@ -160,7 +166,9 @@ std::string VersionDialogRules()
             css += " color: var(--contact-blue);";
         css += " }\n";
     }
-    css += "#rule { left: 0; top: " + Pixels(version::kRuleTop) + "; width: " + Pixels(version::kRuleLength) + "; }\n";
+    // The rule is longer than the dialog is wide; the dialog's edge cuts it off.
+    const int ruleWidth = std::min(version::kRuleLength, version::kClientWidth);
+    css += "#rule { left: 0; top: " + Pixels(version::kRuleTop) + "; width: " + Pixels(ruleWidth) + "; }\n";
     css += "#" + std::string(version::kCloseName) + " { " + CssPlace(version::kClose) + " }\n";
     return css;
 }

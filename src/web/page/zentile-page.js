@@ -453,7 +453,7 @@ const zentilePage = (() => {
 
   const kMargin = 2;   // CSS pixels kept free around the game and the boxes
   const kTouchTarget = 24;   // the smallest target for a finger, in CSS pixels
-  const kMenuItemHeight = 17;
+  const kMenuItemHeight = zentileFacts.menuItemHeight;
   let scale = 1;
 
   // The largest scale up to fit at which a game pixel covers whole device
@@ -471,7 +471,18 @@ const zentilePage = (() => {
   }
   const scaleToFit = (boxWidth, boxHeight, width, height) => crispScale(
     Math.min((width - 2 * kMargin) / boxWidth, (height - 2 * kMargin) / boxHeight));
-  const fitInto = (element, width, height) => scaleToFit(element.offsetWidth, element.offsetHeight, width, height);
+  // The scale at which a dialog fits the area, from its size as laid out,
+  // unscaled and unrounded: offsetWidth rounds, and a box as wide as the
+  // screen allows at the game's scale would fit only a step smaller. To a
+  // crisp step less a sliver for the layout's own units; below one, exactly.
+  // The dialog is placed again after this.
+  function dialogFit(dialog, width, height) {
+    dialog.style.transform = 'none';
+    const size = dialog.getBoundingClientRect();
+    const fit = (sliver) => Math.min((width - 2 * kMargin) / (size.width - sliver),
+      (height - 2 * kMargin) / (size.height - sliver));
+    return fit(1 / 64) >= 1 ? crispScale(fit(1 / 64)) : fit(0);
+  }
 
   function viewArea() {
     const view = window.visualViewport;
@@ -497,7 +508,7 @@ const zentilePage = (() => {
         dialog.style.setProperty('--finger-height', `${kTouchTarget / boxScale}px`);
       else
         dialog.style.removeProperty('--finger-height');
-      const fitted = Math.min(scale, fitInto(dialog, area.width, area.height));
+      const fitted = Math.min(scale, dialogFit(dialog, area.width, area.height));
       if (fitted === boxScale)
         break;
       boxScale = fitted;
@@ -508,8 +519,8 @@ const zentilePage = (() => {
     let left = game.left + (game.width - width * boxScale) / 2;
     let top = game.top + (game.height - height * boxScale) / 2;
     if (dialog.id === 'frmVersion') {
-      left = game.left + 40 * scale;
-      top = game.top + 60 * scale;
+      left = game.left + zentileFacts.versionDialogPlace.left * scale;
+      top = game.top + zentileFacts.versionDialogPlace.top * scale;
     }
     const clamp = (at, start, room, size) => Math.max(start + kMargin, Math.min(at, start + room - kMargin - size));
     placeAt(dialog, clamp(left, area.left, area.width, width * boxScale),
