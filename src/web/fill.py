@@ -6,6 +6,10 @@
 
 """Writes a file of the site from its template: each {{NAME}} in it
 replaced by the fact of that name. The one way facts reach the page's files.
+Where a script or a style sheet can hold no bare {{NAME}} (in place of
+statements or rules), it stands alone in a comment, /* {{NAME}} */, and the
+comment goes with it, so that every template stays a file its language's
+tools can read.
 
     fill.py --template FILE --output FILE --facts FACTS.json
             [--text NAME=FILE] [--base64 NAME=FILE] [--include NAME=FILE]
@@ -27,7 +31,7 @@ import os
 import re
 import sys
 
-NAME = re.compile(r'\{\{([A-Za-z0-9_]+)\}\}')
+NAME = re.compile(r'/\* \{\{([A-Za-z0-9_]+)\}\} \*/|\{\{([A-Za-z0-9_]+)\}\}')
 
 
 def fail(message):
@@ -44,14 +48,14 @@ def read(path, mode='r'):
 
 def named(value):
     name, sep, path = value.partition('=')
-    if not sep or not NAME.fullmatch('{{%s}}' % name) or not path:
+    if not sep or not re.fullmatch(r'[A-Za-z0-9_]+', name) or not path:
         raise argparse.ArgumentTypeError('%r is not NAME=FILE' % value)
     return name, path
 
 
 def fill(template_path, template, facts):
     def fact(match):
-        name = match.group(1)
+        name = match.group(1) or match.group(2)
         if name not in facts:
             fail('%s names {{%s}}, which is no fact' % (template_path, name))
         return facts[name]
@@ -68,12 +72,14 @@ def site_files(site, output):
             if path != own:
                 files.append(path)
     listing = ''
-    entries = ''
+    digests = {}
     for path in sorted(files):
-        digest = hashlib.sha256(read(os.path.join(site, path), 'rb')).hexdigest()
-        listing += '%s %s\n' % (path, digest)
-        entries += "\n  '%s': '%s'," % (path, digest)
-    return {'BUILD': hashlib.sha256(listing.encode()).hexdigest()[:16], 'SITE_FILES': '{%s\n}' % entries}
+        if "'" in path or '\\' in path:
+            fail('%s: a file name with a quote or a backslash cannot go into the worker' % path)
+        digests[path] = hashlib.sha256(read(os.path.join(site, path), 'rb')).hexdigest()
+        listing += '%s %s\n' % (path, digests[path])
+    # JSON inside a quoted string of the worker's script.
+    return {'BUILD': hashlib.sha256(listing.encode()).hexdigest()[:16], 'SITE_FILES': json.dumps(digests)}
 
 
 def main():
@@ -104,7 +110,7 @@ def main():
         if name in facts:
             fail('%s is a fact of %s already' % (name, options.facts))
     template = read(options.template)
-    used = set(NAME.findall(template))
+    used = {commented or bare for commented, bare in NAME.findall(template)}
     for name in given:
         if name not in used:
             fail('%s names no {{%s}}' % (options.template, name))

@@ -9,7 +9,7 @@
 // stage file's answers) and the stage file's reader (zentile-stage-file.js).
 'use strict';
 
-{{SCRIPT_FACTS}}
+/* {{SCRIPT_FACTS}} */
 
 const zentilePage = (() => {
   const $ = (id) => document.getElementById(id);
@@ -150,7 +150,7 @@ const zentilePage = (() => {
     return answer;
   }
 
-  {{STAGE_FILE}}
+  /* {{STAGE_FILE}} */
 
   // The stage file beside the page, never from a cache: its bytes, or why not
   // (a zentileFacts.fetchResult).

@@ -5,7 +5,7 @@
 // The stage file beside the page, as the page's script and the service worker
 // both read it; the build puts this into each (fill.py's --include).
 const kDataFile = '{{DATA_FILE}}';
-const kDataFileLimit = {{DATA_FILE_LIMIT}};
+const kDataFileLimit = Number('{{DATA_FILE_LIMIT}}');
 
 // The bytes of the stage file a response brings, or null when it is an error,
 // an HTML page (a host's page for a missing file), over the limit or cut short.

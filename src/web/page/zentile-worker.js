@@ -16,9 +16,9 @@
 // Written by the build once the site is gathered: every file of the site
 // with its SHA-256, and the build's name, a digest of that list.
 const kBuild = '{{BUILD}}';
-const kFiles = {{SITE_FILES}};
+const kFiles = JSON.parse('{{SITE_FILES}}');
 
-{{STAGE_FILE}}
+/* {{STAGE_FILE}} */
 
 // How long a start waits for the host's stage file before it plays the kept one.
 const kDataTimeout = 3000;
