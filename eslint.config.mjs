@@ -7,16 +7,20 @@
 import js from '@eslint/js';
 import globals from 'globals';
 
+// What the build puts into the page's script and the worker with the stage
+// file's reader (src/web/page/zentile-stage-file.js).
+const stageFile = { kDataFile: 'readonly', readDataFile: 'readonly' };
+
 export default [
   js.configs.recommended,
   {
     files: ['src/web/page/zentile-page.js'],
     languageOptions: {
-      ecmaVersion: 2022,
       sourceType: 'script',
       globals: {
         ...globals.browser,
-        // Written before the script by the page's build, and by the head's loader.
+        ...stageFile,
+        // Written before the script by the build, and by the head's loader in the page.
         zentileFacts: 'readonly',
         zentileWasm: 'readonly',
         zentileWebp: 'readonly',
@@ -24,11 +28,36 @@ export default [
     },
   },
   {
-    files: ['src/web/page/zentile-worker.js*'],
+    files: ['src/web/page/zentile-worker.js'],
+    languageOptions: { sourceType: 'script', globals: { ...globals.serviceworker, ...stageFile } },
+  },
+  {
+    // Filled into the other two; what it defines is theirs.
+    files: ['src/web/page/zentile-stage-file.js'],
+    languageOptions: { sourceType: 'script', globals: globals.browser },
+    rules: { 'no-unused-vars': 'off' },
+  },
+  {
+    // An Emscripten JavaScript library: its functions run inside the module's glue.
+    files: ['src/web/PageGlue.js'],
     languageOptions: {
-      ecmaVersion: 2022,
       sourceType: 'script',
-      globals: globals.serviceworker,
+      globals: {
+        mergeInto: 'readonly',
+        LibraryManager: 'readonly',
+        Asyncify: 'readonly',
+        UTF8ToString: 'readonly',
+        allocateUTF8: 'readonly',
+        _malloc: 'readonly',
+        HEAPU8: 'readonly',
+        HEAP32: 'readonly',
+        zentilePage: 'readonly',
+        zentileFacts: 'readonly',
+      },
     },
+  },
+  {
+    files: ['src/web/check_glue.js'],
+    languageOptions: { sourceType: 'commonjs', globals: globals.node },
   },
 ];

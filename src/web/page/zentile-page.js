@@ -162,7 +162,7 @@ const zentilePage = (() => {
         return { result: NotFound };
       const bytes = await readDataFile(response);
       return bytes ? { result: Fetched, bytes } : { result: Unreadable };
-    } catch (error) {
+    } catch {
       return { result: Unreadable };
     }
   }
@@ -664,7 +664,7 @@ const zentilePage = (() => {
       navigator.serviceWorker.register('zentile-worker.js', { updateViaCache: 'none' }).catch(() => {});
       worker = navigator.serviceWorker.ready;
       keepPictures();
-    } catch (error) {
+    } catch {
       // No service workers here.
     }
   }

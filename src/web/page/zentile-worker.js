@@ -170,7 +170,7 @@ async function fromCache(file, request) {
     const kept = await caches.match(file, { cacheName: kCache });
     if (kept)
       return kept;
-  } catch (error) {
+  } catch {
     // Storage refused: the host serves the page as it does without a worker.
   }
   return fetch(request);
@@ -186,7 +186,7 @@ async function dataFile(event) {
     const answer = await Promise.race([fromHost, late]);
     if (answer)
       return answer;
-  } catch (error) {
+  } catch {
     // Offline: the kept copy below.
   }
   const kept = await caches.match(kDataFile, { cacheName: kCache }).catch(() => undefined);
