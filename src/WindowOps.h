@@ -33,6 +33,9 @@ enum class Menu {
     mnu7_7_4c,
     mnuVer,
 };
+// The values above, mnuVer last; handlers/MenuTree.h checks that its tree
+// holds each of them once.
+inline constexpr int kMenuCount = static_cast<int>(Menu::mnuVer) + 1;
 
 // Position and size of a widget relative to its parent, in device-independent pixels.
 struct Rect {

@@ -8,6 +8,7 @@
 
 #include "EdgeTags.h"
 #include "modPublic.h"
+#include "texts/Texts.h"
 
 namespace zentile {
 
@@ -44,7 +45,7 @@ void CountTurn()
 
 std::string TurnText(int16_t turn)
 {
-    return std::to_string(turn) + "ターン";
+    return std::to_string(turn) + std::string(texts::kTurnSuffix);
 }
 
 } // namespace zentile

@@ -9,7 +9,7 @@
 #include <QImageReader>
 
 #include "ProgramIconEngine.h"
-#include "handlers/AccessibleNames.h"
+#include "texts/Texts.h"
 
 namespace zentile {
 
@@ -27,7 +27,7 @@ QPixmap ProgramPicture()
 
 QString ProgramPictureName()
 {
-    return QString::fromUtf8(kProgramPictureName);
+    return QString::fromUtf8(texts::kProgramPictureName);
 }
 
 QString OpeningPicturePath(int index)

@@ -4,6 +4,8 @@
 
 #include "frmMain.h"
 
+#include <array>
+
 #include <QApplication>
 #include <QFrame>
 #include <QInputDialog>
@@ -22,14 +24,14 @@
 #include "Fonts.h"
 #include "WindowPlacement.h"
 #include "flow/Click.h"
-#include "flow/ModeSelection.h"
-#include "handlers/AccessibleNames.h"
 #include "handlers/AttractLoop.h"
 #include "handlers/Focus.h"
 #include "handlers/Form.h"
+#include "handlers/MenuTree.h"
 #include "handlers/Menus.h"
 #include "look/Colours.h"
 #include "look/MainWindowLook.h"
+#include "texts/Texts.h"
 
 namespace zentile {
 
@@ -76,7 +78,7 @@ frmMain::frmMain(CellLook look, QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName("frmMain");
-    setWindowTitle(QString::fromUtf8(look::kBoxTitle));
+    setWindowTitle(QString::fromUtf8(texts::kBoxTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -117,7 +119,7 @@ void frmMain::CreateScreens(QWidget* client, CellLook look)
     imgOpening_->setObjectName("imgOpening");
     imgOpening_->setGeometry(RectOf(look::kOpeningPicture));
     imgOpening_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    imgOpening_->setAccessibleName(QString::fromUtf8(kOpeningPictureName));
+    imgOpening_->setAccessibleName(QString::fromUtf8(texts::kOpeningPictureName));
     connect(imgOpening_, &ClickableImage::clicked, this, [this] { zentile::imgOpening_Click(*this); });
 
     fraTitle_ = CreateScreenFrame(client, "fraTitle");
@@ -142,38 +144,28 @@ void frmMain::CreateScreens(QWidget* client, CellLook look)
 
 void frmMain::CreateMenus()
 {
-    // Each item hands its choice to the shared menu handler; Form_Load sets
-    // the enabled states.
-    const auto addItem = [this](QMenu* menu, Menu item, const char* name) {
-        QAction* action = menu->addAction(QString::fromStdString(MenuText(item)));
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, [this, item] { MenuItem_Click(*this, item); });
-        menuItems_[item] = action;
-    };
-
-    QMenu* mnuGame = menuBar()->addMenu(QString::fromUtf8(kGameMenuText));
-    mnuGame->setObjectName("mnuGame");
-    QMenu* mnuStart = mnuGame->addMenu(QString::fromStdString(MenuText(Menu::mnuStart)));
-    mnuStart->setObjectName("mnuStart");
-    menuItems_[Menu::mnuStart] = mnuStart->menuAction();
-
-    // One sub-menu per board size, such as "３×３", holding its modes in table order.
-    QMenu* sizeMenu = nullptr;
-    for (const Mode& mode : kModes) {
-        const QString sizeName = QStringLiteral("mnu%1_%1").arg(mode.boardSize);
-        if (!sizeMenu || sizeMenu->objectName() != sizeName) {
-            sizeMenu = mnuStart->addMenu(QString::fromStdString(SizeMenuText(mode.boardSize)));
-            sizeMenu->setObjectName(sizeName);
+    // The menus and items of the menu tree, each under its parent, as the
+    // web page builds them too. Each item hands its choice to the shared
+    // menu handler; Form_Load sets the enabled states.
+    std::array<QMenu*, kMenuTree.size()> menus{};
+    for (std::size_t i = 0; i < kMenuTree.size(); ++i) {
+        const MenuNode& node = kMenuTree[i];
+        const QString caption = QString::fromUtf8(node.caption.View());
+        QAction* action = nullptr;
+        if (node.kind == MenuKind::Menu) {
+            QMenu* menu = node.parent == kOnMenuBar ? menuBar()->addMenu(caption)
+                                                    : menus.at(node.parent)->addMenu(caption);
+            menu->setObjectName(QString::fromUtf8(node.name.View()));
+            menus.at(i) = menu;
+            action = menu->menuAction();
+        } else {
+            action = menus.at(node.parent)->addAction(caption);
+            action->setObjectName(QString::fromUtf8(node.name.View()));
+            connect(action, &QAction::triggered, this, [this, item = *node.item] { MenuItem_Click(*this, item); });
         }
-        const QByteArray itemName = QStringLiteral("%1_%2c").arg(sizeName).arg(mode.colours).toLatin1();
-        addItem(sizeMenu, mode.item, itemName.constData());
+        if (node.item)
+            menuItems_[*node.item] = action;
     }
-    addItem(mnuGame, Menu::mnuStop, "mnuStop");
-    addItem(mnuGame, Menu::mnuPass, "mnuPass");
-
-    QMenu* mnuHelp = menuBar()->addMenu(QString::fromUtf8(kHelpMenuText));
-    mnuHelp->setObjectName("mnuHelp");
-    addItem(mnuHelp, Menu::mnuVer, "mnuVer");
 }
 
 void frmMain::CreateStatusBar()
@@ -182,7 +174,7 @@ void frmMain::CreateStatusBar()
     bar->setObjectName("StatusBar1");
     bar->setSizeGripEnabled(false);
     bar->setFixedHeight(look::kStatusBarHeight);
-    static constexpr std::string_view kPanelNames[] = {kStagePanelDescription, kTurnPanelDescription};
+    static constexpr std::string_view kPanelNames[] = {texts::kStagePanelDescription, texts::kTurnPanelDescription};
     for (int i = 0; i < 2; ++i) {
         auto* panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("panel%1").arg(i + 1));
@@ -396,8 +388,9 @@ void frmMain::SetFieldSize(int width, int height)
 
 void frmMain::ShowMessage(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(look::kBoxTitle), QString::fromStdString(text),
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(texts::kBoxTitle), QString::fromStdString(text),
                     QMessageBox::Ok, this);
+    box.button(QMessageBox::Ok)->setText(QString::fromUtf8(texts::kOk));
     // Texts may quote a data file: never let them be read as markup.
     box.setTextFormat(Qt::PlainText);
     RunBox(box);
@@ -409,6 +402,8 @@ std::string frmMain::AskText(const std::string& prompt, const std::string& title
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setOkButtonText(QString::fromUtf8(texts::kOk));
+    dialog.setCancelButtonText(QString::fromUtf8(texts::kCancel));
     const bool accepted = RunBox(dialog) == QDialog::Accepted;
     if (!accepted)
         return {};

@@ -12,9 +12,9 @@
 #include "Fonts.h"
 #include "WindowPlacement.h"
 #include "look/Colours.h"
-#include "look/MainWindowLook.h"
 #include "look/VersionDialogLook.h"
 #include "look/VersionText.h"
+#include "texts/Texts.h"
 
 namespace zentile {
 
@@ -59,7 +59,7 @@ frmVersion::frmVersion()
 {
     setObjectName("frmVersion");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8(look::kBoxTitle));
+    setWindowTitle(QString::fromUtf8(texts::kBoxTitle));
     setWindowIcon(ProgramIcon());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -68,7 +68,7 @@ frmVersion::frmVersion()
     setFont(GothicFont(look::kUiPointSize));
     resize(look::version::kClientWidth, look::version::kClientHeight);
 
-    cmdClose_ = new QPushButton(QString::fromUtf8(look::version::kCloseText), this);
+    cmdClose_ = new QPushButton(QString::fromUtf8(texts::kClose), this);
     cmdClose_->setObjectName(QString::fromUtf8(look::version::kCloseName));
     cmdClose_->setGeometry(RectOf(look::version::kClose));
     cmdClose_->setAutoDefault(true); // Enter presses it while it has the focus

@@ -8,6 +8,7 @@
 #include "flow/GameEnd.h"
 #include "modPublic.h"
 #include "progression/NextStage.h"
+#include "texts/Texts.h"
 
 namespace zentile {
 
@@ -26,7 +27,7 @@ void CheckClear(WindowOps& w)
     for (int16_t s = 0; s < ColorCount; ++s) {
         IsUniform(s);
         if (ClearFlag) {
-            w.ShowMessage("ステージクリア");
+            w.ShowMessage(std::string(texts::kStageClear));
             GameEnd(w);
             NextStage(w);
             return;

@@ -6,6 +6,7 @@
 
 #include "modPublic.h"
 #include "stages/OutsideText.h"
+#include "texts/Texts.h"
 
 namespace zentile {
 
@@ -29,30 +30,34 @@ std::optional<StageReadError> LoadStage(const FileText& file, const std::string&
 
 std::string DescribeStageError(const StageReadError& error, const std::string& fileName, const std::string& stageId)
 {
-    const std::string where = "ファイル: " + QuoteOutsideText(fileName, std::string::npos) + "\nステージ: " + stageId
-                              + (error.line > 0 ? "\n行: " + std::to_string(error.line) : std::string());
+    const std::string where = std::string(texts::kStageFileLabel) + QuoteOutsideText(fileName, std::string::npos) + "\n"
+                              + std::string(texts::kStageLabel) + stageId
+                              + (error.line > 0
+                                     ? "\n" + std::string(texts::kStageLineLabel) + std::to_string(error.line)
+                                     : std::string());
 
     std::string what;
     switch (error.kind) {
     case StageReadError::Kind::FileMissing:
-        what = "ステージデータファイルが見つかりません。";
+        what = texts::kStageFileMissing;
         break;
     case StageReadError::Kind::FileUnreadable:
-        what = "ステージデータファイルを読み込めません。";
+        what = texts::kStageFileUnreadable;
         break;
     case StageReadError::Kind::ShortRow:
-        what = "ステージデータの行に、盤の一辺の数だけ値がありません。";
+        what = texts::kStageRowShort;
         break;
     case StageReadError::Kind::NotANumber:
         // Cut short, so that a runaway field cannot flood the message box.
-        what = "ステージデータの値「" + QuoteOutsideText(error.field)
-               + "」が -32768 から 32767 までの整数ではありません。";
+        what = std::string(texts::kStageValueBefore) + QuoteOutsideText(error.field)
+               + std::string(texts::kStageValueAfter);
         break;
     case StageReadError::Kind::TooManyValues:
-        what = "ステージデータの値が " + std::to_string(kCellTableSize) + " 個を超えています。";
+        what = std::string(texts::kStageValuesBefore) + std::to_string(kCellTableSize)
+               + std::string(texts::kStageValuesAfter);
         break;
     }
-    return what + "\n" + where + "\n\nタイトル画面に戻ります。";
+    return what + "\n" + where + "\n\n" + std::string(texts::kBackToTitle);
 }
 
 } // namespace zentile

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "modPublic.h"
+#include "texts/Texts.h"
 
 namespace zentile {
 
@@ -14,25 +15,25 @@ std::string_view ColourName(modFunction::ColourKey key)
 {
     switch (key) {
     case modFunction::ColourKey::Face:
-        return "灰色";
+        return texts::kFaceColour;
     case modFunction::ColourKey::Red:
-        return "赤";
+        return texts::kRed;
     case modFunction::ColourKey::Green:
-        return "緑";
+        return texts::kGreen;
     case modFunction::ColourKey::Blue:
-        return "青";
+        return texts::kBlue;
     case modFunction::ColourKey::NoColour:
         break;
     }
-    return "範囲外";
+    return texts::kNoColour;
 }
 
 std::string CellName(int16_t index, modFunction::ColourKey key)
 {
     // The cells are laid out row by row, BoardSize to a row.
     const int size = std::max<int>(1, modPublic::BoardSize);
-    return std::to_string(index / size + 1) + "行" + std::to_string(index % size + 1) + "列 "
-           + std::string(ColourName(key));
+    return std::to_string(index / size + 1) + std::string(texts::kRowSuffix) + std::to_string(index % size + 1)
+           + std::string(texts::kColumnSuffix) + std::string(ColourName(key));
 }
 
 } // namespace zentile

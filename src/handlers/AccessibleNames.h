@@ -12,16 +12,8 @@
 
 namespace zentile {
 
-// What screen readers call the parts of the main window that have no
-// caption of their own.
-inline constexpr std::string_view kProgramPictureName = "Zentile のアイコン"; // Image1
-inline constexpr std::string_view kOpeningPictureName = "操作説明";           // imgOpening
-// The status panels read out their text ("S321", "1ターン"); these describe them.
-inline constexpr std::string_view kStagePanelDescription = "ステージ";
-inline constexpr std::string_view kTurnPanelDescription = "ターン";
-
 // A cell colour by its key: "灰色", "赤", "緑", "青", or "範囲外" for a state
-// without a colour.
+// without a colour (texts/Texts.h).
 std::string_view ColourName(modFunction::ColourKey key);
 
 // A cell button of the standing board by its index and the colour it shows,

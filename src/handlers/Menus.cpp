@@ -7,6 +7,7 @@
 #include "WindowOps.h"
 #include "flow/GameEnd.h"
 #include "flow/ModeSelection.h"
+#include "handlers/MenuTree.h"
 #include "progression/PasswordEntry.h"
 #include "stages/StageModes.h"
 
@@ -23,36 +24,7 @@ const Mode* ModeOf(Menu item)
     return nullptr;
 }
 
-// A digit 0 .. 9 in its full-width form, U+FF10 .. U+FF19.
-std::string WideDigit(int digit)
-{
-    return std::string("\xEF\xBC") + static_cast<char>(0x90 + digit);
-}
-
 } // namespace
-
-std::string SizeMenuText(int boardSize)
-{
-    return WideDigit(boardSize) + "×" + WideDigit(boardSize);
-}
-
-std::string MenuText(Menu item)
-{
-    switch (item) {
-    case Menu::mnuStart:
-        return "スタート";
-    case Menu::mnuStop:
-        return "中止";
-    case Menu::mnuPass:
-        return "パスワード";
-    case Menu::mnuVer:
-        return "バージョン情報";
-    default:
-        break;
-    }
-    const Mode* mode = ModeOf(item);
-    return mode ? std::to_string(mode->colours) + "色" : std::string();
-}
 
 void SetStartMenuStates(WindowOps& w)
 {

@@ -4,23 +4,12 @@
 
 #pragma once
 
-#include <string>
-#include <string_view>
-
 namespace zentile {
 
 class WindowOps;
 enum class Menu;
 
-// The menu bar: "ゲーム" holds "スタート" (a submenu per board size, such as
-// "３×３", holding that size's modes as "2色", "3色", "4色" in kModes order),
-// "中止" and "パスワード"; "ヘルプ" holds "バージョン情報".
-inline constexpr std::string_view kGameMenuText = "ゲーム";
-inline constexpr std::string_view kHelpMenuText = "ヘルプ";
-// The caption of a board size's submenu, in full-width digits.
-std::string SizeMenuText(int boardSize);
-// The caption of a menu item.
-std::string MenuText(Menu item);
+// The menu bar's menus, items and captions are handlers/MenuTree.h.
 
 // Sets every menu item to its enabled state at start-up: the start menu,
 // the password and version items and the mode items open from the start;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "look/Place.h"
+#include "texts/Texts.h"
 
 // The main window's places and sizes in device-independent pixels, as every
 // front end lays them out.
@@ -39,20 +40,15 @@ struct TitleText {
 };
 // The two title words in the title font and colour, and the credit line.
 inline constexpr std::array<TitleText, 2> kTitleWords{{
-    {"lblTitle0", "Z e n", {8, 8, 217, 65}, 36},
-    {"lblTitle1", "T i l e", {15, 72, 193, 33}, 24},
+    {"lblTitle0", texts::kTitleZen, {8, 8, 217, 65}, 36},
+    {"lblTitle1", texts::kTitleTile, {15, 72, 193, 33}, 24},
 }};
-inline constexpr TitleText kCredit{"lblTitle2", "Zentile 開発チーム", {11, 208, 209, 17}, 0};
+inline constexpr TitleText kCredit{"lblTitle2", texts::kCredit, {11, 208, 209, 17}, 0};
 
 // Pixels per side of a cell button.
 inline constexpr int kCellSize = 33;
 // Pixels between a cell's edge and the outside of its focus mark, a black
 // ring with a white ring inside, each one pixel wide.
 inline constexpr int kFocusMarkInset = 4;
-
-// The title of the main window and of every box it opens.
-inline constexpr std::string_view kBoxTitle = "Zentile";
-// What the web page and its app manifest tell search engines and launchers the game is.
-inline constexpr std::string_view kPageDescription = "マスを押して盤をすべて同じ色にそろえるパズルゲームです。";
 
 } // namespace zentile::look

@@ -10,6 +10,7 @@
 #include "AppInfo.h"
 #include "look/Fonts.h"
 #include "look/Place.h"
+#include "texts/Texts.h"
 
 // The version dialog frmVersion, as every front end lays it out.
 namespace zentile::look::version {
@@ -48,29 +49,21 @@ struct Label {
 
 // In reading order, the order the dialog creates them in.
 inline constexpr std::array<Label, 9> kLabels{{
-    {"Label3", Shows::Text, "Zentile", {8, 8, 129, 17}, true, false, 12, true},
+    {"Label3", Shows::Text, texts::kProductName, {8, 8, 129, 17}, true, false, 12, true},
     {"Label4", Shows::Version, "", {8, 24, 65, 17}, true, false, kUiPointSize, false},
     // 65 pixels instead of 41: "Program" is wider than 41 pixels in any
     // stand-in font; the value column starts at 88, so nothing moves.
-    {"Label1", Shows::Text, "Program", {8, 48, 65, 17}, true, false, kUiPointSize, false},
+    {"Label1", Shows::Text, texts::kProgramLabel, {8, 48, 65, 17}, true, false, kUiPointSize, false},
     {"Label2", Shows::Text, kContactName, {88, 48, 41, 17}, true, false, kUiPointSize, false},
-    {"Label6", Shows::Text, "Web", {8, 64, 25, 17}, true, false, kUiPointSize, false},
+    {"Label6", Shows::Text, texts::kWebLabel, {8, 64, 25, 17}, true, false, kUiPointSize, false},
     {"Label8", Shows::Text, kHomePage, {88, 64, 233, 17}, true, true, kUiPointSize, false},
-    {"Label5", Shows::Text, "E-MAIL", {8, 80, 41, 17}, true, false, kUiPointSize, false},
+    {"Label5", Shows::Text, texts::kMailLabel, {8, 80, 41, 17}, true, false, kUiPointSize, false},
     {"Label9", Shows::Text, kContactEmail, {88, 80, 169, 17}, true, true, kUiPointSize, false},
-    {"Label7",
-     Shows::Text,
-     "このプログラムで起きたいかなる問題に対してこちらは一切責任を持ちません。",
-     {16, 136, 201, 25},
-     false,
-     false,
-     kUiPointSize,
-     false},
+    {"Label7", Shows::Text, texts::kDisclaimer, {16, 136, 201, 25}, false, false, kUiPointSize, false},
 }};
 
-// The button that closes the dialog.
+// The button that closes the dialog (texts::kClose).
 inline constexpr std::string_view kCloseName = "cmdClose";
-inline constexpr std::string_view kCloseText = "閉じる";
 inline constexpr Place kClose{272, 136, 73, 25};
 
 } // namespace zentile::look::version

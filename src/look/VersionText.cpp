@@ -5,13 +5,15 @@
 #include "look/VersionText.h"
 
 #include "AppInfo.h"
+#include "texts/Texts.h"
 
 namespace zentile {
 
 std::string VersionText(int major, int minor)
 {
     const std::string minorText = std::to_string(minor);
-    return "Ver." + std::to_string(major) + "." + (minorText.size() < 2 ? "0" : "") + minorText;
+    return std::string(texts::kVersionPrefix) + std::to_string(major) + "." + (minorText.size() < 2 ? "0" : "")
+           + minorText;
 }
 
 std::string VersionText()

@@ -4,13 +4,13 @@
 
 #include "NextStage.h"
 
-#include "Messages.h"
 #include "PassTable.h"
 #include "Unlock.h"
 #include "WindowOps.h"
 #include "flow/GameStart.h"
 #include "modPublic.h"
 #include "stages/StageRef.h"
+#include "texts/Texts.h"
 
 namespace zentile {
 
@@ -33,21 +33,21 @@ void NextStage(WindowOps& w)
 
     if (hasMoreColours && next > kStagesPerMode) {
         // A 2- or 3-colour set is finished: hand over the next colour count.
-        w.ShowMessage(PasswordMessage(PasswordOf({moreColours, 1})));
-        w.ShowMessage(std::string(kGameClear));
+        w.ShowMessage(texts::PasswordMessage(PasswordOf({moreColours, 1})));
+        w.ShowMessage(std::string(texts::kGameClear));
         w.SetVisible(Screen::fraTitle, true);
         w.SetTimerRunning(Timer::tmrTitle, true);
         w.SetMenuEnabled(ModeItem(moreColours), true);
     } else if (!hasMoreColours) {
-        w.ShowMessage(std::string(kMasterPrefix) + std::string(MasterCode));
-        w.ShowMessage(std::string(kMasterNotice));
+        w.ShowMessage(std::string(texts::kMasterPrefix) + std::string(MasterCode));
+        w.ShowMessage(std::string(texts::kMasterNotice));
         UnlockAll(w);
     } else {
         // The password comes over the next stage's board. Should that stage
         // fail to load, it comes first, before the message that says why and
         // the return to the title: the password stays good once the file is
         // mended, and the failure is the last word.
-        const std::string password = PasswordMessage(PasswordOf({mode, next}));
+        const std::string password = texts::PasswordMessage(PasswordOf({mode, next}));
         if (GameStart(w, password))
             w.ShowMessage(password);
     }

@@ -4,7 +4,6 @@
 
 #include "PasswordEntry.h"
 
-#include "Messages.h"
 #include "PassTable.h"
 #include "Unlock.h"
 #include "WindowOps.h"
@@ -12,6 +11,7 @@
 #include "flow/ModeSelection.h"
 #include "flow/Paint.h"
 #include "modPublic.h"
+#include "texts/Texts.h"
 
 namespace zentile {
 
@@ -45,7 +45,7 @@ void ClearBoard(WindowOps& w)
 
 void mnuPass_Click(WindowOps& w)
 {
-    const std::string text = w.AskText("Please Input Password!!", "Zentile");
+    const std::string text = w.AskText(std::string(texts::kPasswordPrompt), std::string(texts::kBoxTitle));
     if (text.empty())
         return;
 
@@ -59,7 +59,7 @@ void mnuPass_Click(WindowOps& w)
     }
     if (text == MasterCode) {
         UnlockAll(w);
-        w.ShowMessage(std::string(kAllModesOpen));
+        w.ShowMessage(std::string(texts::kAllModesOpen));
     }
 }
 

@@ -6,6 +6,8 @@
 // layout, moves, painting, clear, abort and broken data files.
 #include <QtTest>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -139,8 +141,27 @@ void tst_game::startsOnTheStillTitleWithTheMenuTree()
     QVERIFY(w->MenuAction(Menu::mnuPass)->isEnabled());
     QCOMPARE(captions(bar[1]->menu()->actions()), QStringList{"バージョン情報"});
     QVERIFY(w->VersionAction()->isEnabled());
-    for (QAction* a : w->findChildren<QAction*>())
+    for (QAction* a : w->findChildren<QAction*>()) {
         QVERIFY2(!a->text().contains('&'), "menu captions carry no access keys");
+        QVERIFY2(a->shortcut().isEmpty(), "menu items have no shortcut keys");
+    }
+
+    // The object names of the menus and items, in menu order.
+    QStringList names;
+    const std::function<void(const QMenu*)> walk = [&](const QMenu* menu) {
+        names << menu->objectName();
+        for (const QAction* a : menu->actions()) {
+            if (a->menu())
+                walk(a->menu());
+            else
+                names << a->objectName();
+        }
+    };
+    for (const QAction* a : bar)
+        walk(a->menu());
+    QCOMPARE(names, (QStringList{"mnuGame", "mnuStart", "mnu3_3", "mnu3_3_2c", "mnu3_3_3c", "mnu3_3_4c", "mnu5_5",
+                                 "mnu5_5_2c", "mnu5_5_3c", "mnu5_5_4c", "mnu7_7", "mnu7_7_2c", "mnu7_7_3c", "mnu7_7_4c",
+                                 "mnuStop", "mnuPass", "mnuHelp", "mnuVer"}));
 }
 
 void tst_game::windowHasItsFixedClientArea()

@@ -7,60 +7,51 @@
 #include <cstdio>
 
 #include "Text.h"
-#include "flow/ModeSelection.h"
-#include "handlers/AccessibleNames.h"
-#include "handlers/Menus.h"
+#include "handlers/MenuTree.h"
 #include "look/Colours.h"
 #include "look/MainWindowLook.h"
 #include "look/VersionDialogLook.h"
 #include "look/VersionText.h"
+#include "texts/Texts.h"
 
 namespace zentile::facts {
 
 namespace {
 
-std::string Item(Menu item)
+// A menu or item of the menu tree, with its children. An item, and a menu
+// the handlers know by number, carry their Menu number; the other menus their
+// object name as id, and the menus of the bar aria-expanded.
+std::string MenuMarkup(int index)
 {
-    return "<span role=\"menuitem\" data-item=\"" + std::to_string(static_cast<int>(item)) + "\" tabindex=\"-1\">"
-           + HtmlText(MenuText(item)) + "</span>\n";
+    const MenuNode& node = kMenuTree.at(index);
+    const std::string caption = HtmlText(node.caption.View());
+    const std::string number = node.item ? " data-item=\"" + std::to_string(static_cast<int>(*node.item)) + "\"" : "";
+    if (node.kind == MenuKind::Item)
+        return "<span role=\"menuitem\"" + number + " tabindex=\"-1\">" + caption + "</span>\n";
+    std::string children;
+    for (int child = index + 1; child < static_cast<int>(kMenuTree.size()); ++child) {
+        if (kMenuTree.at(child).parent == index)
+            children += MenuMarkup(child);
+    }
+    const bool onBar = node.parent == kOnMenuBar;
+    const std::string attributes = node.item ? number
+                                             : " id=\"" + std::string(node.name.View()) + "\""
+                                                   + (onBar ? " aria-expanded=\"false\"" : "");
+    return std::string("<div class=\"") + (onBar ? "top" : "sub") + "\" role=\"none\">\n"
+           + "<span role=\"menuitem\" aria-haspopup=\"menu\"" + attributes + " tabindex=\"-1\">" + caption
+           + "</span>\n<div class=\"menu\" role=\"menu\" aria-label=\"" + caption + "\">\n" + children
+           + "</div>\n</div>\n";
 }
 
-// A menu item that opens a menu holding the given items.
-std::string Opener(const std::string& attributes, const std::string& caption, const std::string& items)
-{
-    return "<span role=\"menuitem\" aria-haspopup=\"menu\"" + attributes + " tabindex=\"-1\">" + HtmlText(caption)
-           + "</span>\n<div class=\"menu\" role=\"menu\" aria-label=\"" + HtmlText(caption) + "\">\n" + items
-           + "</div>\n";
-}
-
-std::string Holder(const char* kind, const std::string& content)
-{
-    return std::string("<div class=\"") + kind + "\" role=\"none\">\n" + content + "</div>\n";
-}
-
-// ゲーム (スタート with a submenu per board size, 中止, パスワード) and ヘルプ,
-// as the desktop's menu bar has them; each item carries its Menu number.
+// The menu bar as the desktop's has it, from the same tree.
 std::string MenuBar()
 {
-    std::string sizes;
-    for (std::size_t first = 0; first < kModes.size();) {
-        const int size = kModes[first].boardSize;
-        std::string items;
-        std::size_t next = first;
-        for (; next < kModes.size() && kModes[next].boardSize == size; ++next)
-            items += Item(kModes[next].item);
-        const std::string id = "mnu" + std::to_string(size) + "_" + std::to_string(size);
-        sizes += Holder("sub", Opener(" id=\"" + id + "\"", SizeMenuText(size), items));
-        first = next;
+    std::string html;
+    for (int index = 0; index < static_cast<int>(kMenuTree.size()); ++index) {
+        if (kMenuTree.at(index).parent == kOnMenuBar)
+            html += MenuMarkup(index);
     }
-    const std::string start = Holder("sub",
-                                     Opener(" data-item=\"" + std::to_string(static_cast<int>(Menu::mnuStart)) + "\"",
-                                            MenuText(Menu::mnuStart), sizes));
-    const std::string game = Holder("top", Opener(" id=\"mnuGame\" aria-expanded=\"false\"", std::string(kGameMenuText),
-                                                  start + Item(Menu::mnuStop) + Item(Menu::mnuPass)));
-    const std::string help = Holder(
-        "top", Opener(" id=\"mnuHelp\" aria-expanded=\"false\"", std::string(kHelpMenuText), Item(Menu::mnuVer)));
-    return game + help;
+    return html;
 }
 
 std::string TitleTexts()
@@ -96,18 +87,22 @@ std::string HexColour(const look::Rgb& colour)
 Facts MarkupFacts()
 {
     return {
-        {"BOX_TITLE", HtmlText(look::kBoxTitle)},
-        {"DESCRIPTION", HtmlText(look::kPageDescription)},
+        {"BOX_TITLE", HtmlText(texts::kBoxTitle)},
+        {"DESCRIPTION", HtmlText(texts::kPageDescription)},
+        {"LOAD_ERROR", HtmlText(texts::kLoadError)},
+        {"MENU_BAR_NAME", HtmlText(texts::kMenuBarName)},
+        {"OK", HtmlText(texts::kOk)},
+        {"CANCEL", HtmlText(texts::kCancel)},
         {"MENU_BAR", MenuBar()},
         {"TITLE_WORDS", TitleTexts()},
         {"CREDIT", HtmlText(look::kCredit.text)},
-        {"PROGRAM_PICTURE_NAME", HtmlText(kProgramPictureName)},
-        {"OPENING_PICTURE_NAME", HtmlText(kOpeningPictureName)},
-        {"STAGE_PANEL", HtmlText(kStagePanelDescription)},
-        {"TURN_PANEL", HtmlText(kTurnPanelDescription)},
+        {"PROGRAM_PICTURE_NAME", HtmlText(texts::kProgramPictureName)},
+        {"OPENING_PICTURE_NAME", HtmlText(texts::kOpeningPictureName)},
+        {"STAGE_PANEL", HtmlText(texts::kStagePanelDescription)},
+        {"TURN_PANEL", HtmlText(texts::kTurnPanelDescription)},
         {"VERSION_INFO_LABELS", VersionLabels(true)},
         {"VERSION_LABELS", VersionLabels(false)},
-        {"CLOSE", HtmlText(look::version::kCloseText)},
+        {"CLOSE", HtmlText(texts::kClose)},
         {"TITLE_ICON_WIDTH", std::to_string(look::kTitleIcon.width)},
         {"TITLE_ICON_HEIGHT", std::to_string(look::kTitleIcon.height)},
         {"VERSION_ICON_WIDTH", std::to_string(look::version::kIcon.width)},
