@@ -13,8 +13,10 @@ passwords. It fails on a crash, a hang (a window that stops answering the
 window manager's _NET_WM_PING), a sanitizer report or any line the game
 writes to standard error, such as a Qt warning.
 
-    random_player.py --program build-asan/zentile --passwords src/progression/PassTable.cpp
+    random_player.py --program build-asan/zentile --facts build-asan/tests/zentile-test-facts.json
         [--seconds N] [--seed S]
+
+The facts file, which the build writes, holds the game's passwords.
 
 The seed is printed first; the same seed gives the same choices again (the
 timing of the game may still differ). --seconds and --seed may also come
@@ -22,9 +24,9 @@ from ZENTILE_RANDOM_SECONDS and ZENTILE_RANDOM_SEED.
 """
 
 import argparse
+import json
 import os
 import random
-import re
 import subprocess
 import sys
 import tempfile
@@ -82,7 +84,8 @@ class Player:
         self.root.change_attributes(event_mask=X.StructureNotifyMask | X.SubstructureNotifyMask)
         self.atoms = {name: self.display.intern_atom(name)
                       for name in ("_NET_WM_PID", "_NET_WM_PING", "WM_PROTOCOLS", "WM_DELETE_WINDOW")}
-        self.passwords = re.findall(r'"([a-z]{4})"', open(args.passwords, encoding="utf-8").read())
+        with open(args.facts, encoding="utf-8") as facts:
+            self.passwords = list(json.load(facts)["passwords"].values())
         self.pending = {}     # window id -> time of the unanswered ping
         self.last_ping = {}
         self.actions = 0
@@ -263,7 +266,7 @@ class Player:
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--program", required=True)
-    parser.add_argument("--passwords", required=True, help="source file holding the password table")
+    parser.add_argument("--facts", required=True, help="the game's facts file that the build writes")
     parser.add_argument("--seconds", type=float, default=float(os.environ.get("ZENTILE_RANDOM_SECONDS", 60)))
     parser.add_argument("--seed", type=int, default=os.environ.get("ZENTILE_RANDOM_SEED"))
     args = parser.parse_args()

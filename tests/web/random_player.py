@@ -9,8 +9,8 @@ opens it in headless Chromium and, for a bounded time, sends seeded random
 input through the DevTools protocol: mouse clicks and touch taps on the
 cells and anywhere in the viewport, keys (arrows, Enter, Space, Escape, Tab,
 Alt, F10 and others), walks through the menus by mouse and by touch,
-passwords typed into the password box (the game's own, read from the pass
-table's source, and wrong ones), answers to the boxes, viewport resizes
+passwords typed into the password box (the game's own, read from the game's
+facts file, and wrong ones), answers to the boxes, viewport resizes
 (phones, desktops, device scales 1 to 3) and reloads.
 
 It fails on
@@ -24,7 +24,10 @@ It fails on
   point that stays busy without a box for 15 s, or a reload that does not
   reach the title.
 
-    random_player.py SITE --passwords src/progression/PassTable.cpp [--seconds N] [--seed S]
+    random_player.py SITE [--facts FILE] [--seconds N] [--seed S]
+
+FILE is the game's facts that the dev build writes
+(build-test/tests/zentile-test-facts.json, the default, or ZENTILE_TEST_FACTS).
 
 The seed is printed first; the same seed gives the same choices again (the
 page's timers may still fall differently). --seconds and --seed may also come
@@ -42,6 +45,7 @@ from selenium.webdriver.remote.remote_connection import RemoteConnection
 
 from browser import Browser
 from page_server import PageServer
+import shared_cases
 
 BUSY_PATIENCE = 15.0    # seconds a game entry point may run without a box
 TAP_PATIENCE = 3.0      # seconds a tap's click may take to arrive on a busy machine
@@ -150,8 +154,7 @@ class Player:
     def __init__(self, args, rng):
         self.args = args
         self.rng = rng
-        with open(args.passwords, encoding='utf-8') as table:
-            self.passwords = re.findall(r'"([a-z]{4})"', table.read())
+        self.passwords = list(shared_cases.facts(args.facts)['passwords'].values())
         self.server = PageServer(args.site)
         RemoteConnection.set_timeout(ANSWER_PATIENCE)
         self.browser = Browser()
@@ -404,7 +407,7 @@ class Player:
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
     parser.add_argument('site')
-    parser.add_argument('--passwords', required=True, help='source file holding the password table')
+    parser.add_argument('--facts', help="the game's facts file (default: ZENTILE_TEST_FACTS, else the dev build's)")
     parser.add_argument('--seconds', type=float, default=float(os.environ.get('ZENTILE_RANDOM_SECONDS', 60)))
     parser.add_argument('--seed', type=int, default=os.environ.get('ZENTILE_RANDOM_SEED'))
     args = parser.parse_args()

@@ -3,15 +3,20 @@
 # SPDX-License-Identifier: MIT
 
 """The tables of cases in tests/support/cases/, which the desktop's Qt Test
-programs read too (tests/support/SharedCases.cpp), and the game's passwords
-from its pass table, so that the page can open modes that are locked at start."""
+programs read too (tests/support/SharedCases.cpp), and the game's facts (its
+passwords, texts and menu tree), so that the page can open modes that are
+locked at start.
+
+The facts are the JSON file the dev build writes (zentile_test_facts); CTest
+gives its path in ZENTILE_TEST_FACTS. Run by hand, a test reads the one in
+build-test/ when that variable is not set."""
+import functools
 import json
 import os
-import re
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CASES = os.path.join(HERE, '..', 'support', 'cases')
-PASS_TABLE = os.path.join(HERE, '..', '..', 'src', 'progression', 'PassTable.cpp')
+BUILT_FACTS = os.path.join(HERE, '..', '..', 'build-test', 'tests', 'zentile-test-facts.json')
 
 
 def load(file_name):
@@ -43,12 +48,25 @@ def stage_file(parts):
     return out
 
 
+def facts_path(given=None):
+    """The facts file: the one given, else ZENTILE_TEST_FACTS, else the dev
+    build's. Exits with a message naming what to do when there is none."""
+    path = given or os.environ.get('ZENTILE_TEST_FACTS') or BUILT_FACTS
+    if not os.path.isfile(path):
+        raise SystemExit('The game\'s facts file %s is missing: build the dev preset (cmake --build --preset dev, '
+                         'which writes build-test/tests/zentile-test-facts.json) or name the file in '
+                         'ZENTILE_TEST_FACTS.' % path)
+    return path
+
+
+@functools.lru_cache(maxsize=None)
+def facts(path=None):
+    """The game's facts: 'passwords' (stage id to password, mode by mode),
+    'masterCode', 'clearBoardCode', 'texts' and 'menuBar'."""
+    with open(facts_path(path), encoding='utf-8') as f:
+        return json.load(f)
+
+
 def password_for(stage_id):
-    """What the player types for a stage such as 'S341': the pass table's
-    rows are the modes (3x3 with 2, 3, 4 colours, then 5x5, then 7x7), its
-    columns the stages."""
-    with open(PASS_TABLE, encoding='utf-8') as f:
-        rows = re.findall(r'^\s*\{("[a-z]*"(?:, "[a-z]*")*)\},', f.read(), re.M)
-    size, colours, stage = int(stage_id[1]), int(stage_id[2]), int(stage_id[3])
-    row = rows[(size - 3) // 2 * 3 + colours - 2]
-    return re.findall(r'"([a-z]*)"', row)[stage - 1]
+    """What the player types for a stage such as 'S341'."""
+    return facts()['passwords'][stage_id]

@@ -1,0 +1,149 @@
+// SPDX-FileCopyrightText: 2026 The Zentile developers
+//
+// SPDX-License-Identifier: MIT
+
+// Writes the game's facts that the Python tests need, as JSON: the passwords
+// of every stage, the codes, the player-facing texts and the menu tree. The
+// tests read this file (its path comes in ZENTILE_TEST_FACTS) rather than
+// the sources the facts are written in.
+//
+//     zentile_test_facts OUTPUT.json
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "handlers/MenuTree.h"
+#include "progression/PassTable.h"
+#include "stages/StageModes.h"
+#include "stages/StageRef.h"
+#include "texts/Texts.h"
+
+namespace {
+
+using namespace zentile;
+
+std::string Quoted(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// "key": value pairs, one to a line, inside braces.
+std::string Object(const std::vector<std::pair<std::string, std::string>>& members, const std::string& indent)
+{
+    std::string out = "{";
+    for (std::size_t i = 0; i < members.size(); ++i)
+        out += (i ? ",\n" : "\n") + indent + "  " + Quoted(members[i].first) + ": " + members[i].second;
+    return out + "\n" + indent + "}";
+}
+
+// Every stage with a password, mode by mode in kStageModes order.
+std::string Passwords()
+{
+    std::vector<std::pair<std::string, std::string>> members;
+    for (const StageMode& mode : kStageModes) {
+        for (int stage = 1; stage <= kStagesPerMode; ++stage) {
+            const std::string_view password = PasswordOf({mode, stage});
+            if (!password.empty())
+                members.emplace_back(StageRef{mode, stage}.Id(), Quoted(password));
+        }
+    }
+    return Object(members, "  ");
+}
+
+std::string Texts()
+{
+    using namespace zentile::texts;
+    const std::pair<const char*, std::string_view> texts[] = {
+        {"boxTitle", kBoxTitle},
+        {"pageDescription", kPageDescription},
+        {"gameMenu", kGameMenu},
+        {"startMenu", kStartMenu},
+        {"stopMenu", kStopMenu},
+        {"passMenu", kPassMenu},
+        {"helpMenu", kHelpMenu},
+        {"versionMenu", kVersionMenu},
+        {"stageClear", kStageClear},
+        {"passwordPrefix", kPasswordPrefix},
+        {"masterPrefix", kMasterPrefix},
+        {"gameClear", kGameClear},
+        {"masterNotice", kMasterNotice},
+        {"allModesOpen", kAllModesOpen},
+        {"passwordPrompt", kPasswordPrompt},
+        {"ok", kOk},
+        {"cancel", kCancel},
+        {"backToTitle", kBackToTitle},
+        {"turnSuffix", kTurnSuffix},
+        {"stagePanelDescription", kStagePanelDescription},
+        {"turnPanelDescription", kTurnPanelDescription},
+        {"programPictureName", kProgramPictureName},
+        {"openingPictureName", kOpeningPictureName},
+        {"credit", kCredit},
+        {"close", kClose},
+        {"loadError", kLoadError},
+        {"menuBarName", kMenuBarName},
+    };
+    std::vector<std::pair<std::string, std::string>> members;
+    for (const auto& [name, text] : texts)
+        members.emplace_back(name, Quoted(text));
+    return Object(members, "  ");
+}
+
+// The menu tree in table order; a node's parent is its index, or null for
+// the menu bar.
+std::string MenuBar()
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < kMenuTree.size(); ++i) {
+        const MenuNode& node = kMenuTree[i];
+        out += std::string(i ? "," : "") + "\n    "
+               + Object({{"kind", Quoted(node.kind == MenuKind::Menu ? "menu" : "item")},
+                         {"item", node.item ? std::to_string(static_cast<int>(*node.item)) : "null"},
+                         {"name", Quoted(node.name.View())},
+                         {"caption", Quoted(node.caption.View())},
+                         {"parent", node.parent == kOnMenuBar ? "null" : std::to_string(node.parent)}},
+                        "    ");
+    }
+    return out + "\n  ]";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.json\n", argv[0]);
+        return 2;
+    }
+    const std::string json = Object({{"passwords", Passwords()},
+                                     {"masterCode", Quoted(MasterCode)},
+                                     {"clearBoardCode", Quoted(ClearBoardCode)},
+                                     {"texts", Texts()},
+                                     {"menuBar", MenuBar()}},
+                                    "")
+                             + "\n";
+    std::ofstream out(argv[1], std::ios::binary);
+    out << json;
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    return 0;
+}
