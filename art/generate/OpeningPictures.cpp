@@ -9,6 +9,7 @@
 #include "ArtColours.h"
 #include "Board.h"
 #include "Decorations.h"
+#include "texts/Texts.h"
 
 namespace artgen {
 
@@ -82,7 +83,8 @@ QImage Picture2(int scale)
 {
     Canvas c(231, 234, kLavender, scale);
     DrawBoard(c.painter, CentredBoard(231), kCell, kAllRed);
-    DrawMessageBox(c.painter, QRect(40, 44, 150, 74), QStringLiteral("Zentile"), QStringLiteral("ステージクリア"));
+    DrawMessageBox(c.painter, QRect(40, 44, 150, 74), QString::fromUtf8(zentile::texts::kBoxTitle),
+                   QString::fromUtf8(zentile::texts::kStageClear));
     DrawText(c.painter, TextBelowBoard(231, 234),
              QStringLiteral("クリックしたボタンと、その上下\n"
                             "左右のボタンの色が変わります。\n"
@@ -98,8 +100,8 @@ QImage Picture3(int scale)
     Canvas c(232, 234, kLavender, scale);
     DrawBoard(c.painter, CentredBoard(232), kCell, kOneRed);
     // The password of stage S322, the stage that follows the first 3x3 stage.
-    DrawMessageBox(c.painter, QRect(22, 44, 188, 74), QStringLiteral("Zentile"),
-                   QStringLiteral("パスワード　＞＞　jljq"));
+    DrawMessageBox(c.painter, QRect(22, 44, 188, 74), QString::fromUtf8(zentile::texts::kBoxTitle),
+                   QString::fromStdString(zentile::texts::PasswordMessage("jljq")));
     DrawText(c.painter, TextBelowBoard(232, 234),
              QStringLiteral("ステージをクリアすると\n"
                             "パスワードが出ます。次に遊ぶ\n"

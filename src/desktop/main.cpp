@@ -10,6 +10,7 @@
 #include "CommandLine.h"
 #include "FontConfigWarmUp.h"
 #include "frmMain.h"
+#include "texts/Texts.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -36,7 +37,7 @@ int main(int argc, char* argv[])
     // The platform's style; the arrow of the menu bar, which the window never
     // shows, is read only if it is drawn.
     QApplication::setStyle(new zentile::ApplicationStyle);
-    QApplication::setApplicationDisplayName("Zentile");
+    QApplication::setApplicationDisplayName(QString::fromUtf8(zentile::texts::kBoxTitle));
     // Ties the windows to the installed desktop entry (its name and icon in
     // docks and task switchers, the window class on Wayland).
     QGuiApplication::setDesktopFileName(zentile::kDesktopId);

@@ -71,7 +71,7 @@ struct MenuNode {
 
 namespace menu_tree {
 
-// The board sizes of kModes, a submenu for each run of one size.
+// The board-size submenus: one for each run of modes of one size in kModes.
 constexpr std::size_t SizeMenuCount()
 {
     std::size_t count = 0;

@@ -16,7 +16,7 @@ import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CASES = os.path.join(HERE, '..', 'support', 'cases')
-BUILT_FACTS = os.path.join(HERE, '..', '..', 'build-test', 'tests', 'zentile-test-facts.json')
+BUILT_FACTS = os.path.normpath(os.path.join(HERE, '..', '..', 'build-test', 'tests', 'zentile-test-facts.json'))
 
 
 def load(file_name):
