@@ -53,9 +53,11 @@ def facts_path(given=None):
     build's. Exits with a message naming what to do when there is none."""
     path = given or os.environ.get('ZENTILE_TEST_FACTS') or BUILT_FACTS
     if not os.path.isfile(path):
-        raise SystemExit('The game\'s facts file %s is missing: build the dev preset (cmake --build --preset dev, '
-                         'which writes build-test/tests/zentile-test-facts.json) or name the file in '
-                         'ZENTILE_TEST_FACTS.' % path)
+        raise SystemExit(
+            'The game\'s facts file %s is missing: build the dev preset (cmake --build --preset dev, '
+            'which writes build-test/tests/zentile-test-facts.json) or name the file in '
+            'ZENTILE_TEST_FACTS.' % path
+        )
     return path
 
 
