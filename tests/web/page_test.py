@@ -26,8 +26,9 @@ from browser import Browser
 from page_server import PageServer, reply
 
 SITE = None
-CLEAR = 'ステージクリア'
-PASSWORD_PREFIX = 'パスワード　＞＞　'
+# What the page must show, from the game's own table of texts.
+CLEAR = shared_cases.facts()['texts']['stageClear']
+PASSWORD_PREFIX = shared_cases.facts()['texts']['passwordPrefix']
 
 
 def finest_picture_scale():
