@@ -66,17 +66,17 @@ def luma(rgb):
 
 def psnr(a, b):
     mse = numpy.mean((a - b) ** 2)
-    return float('inf') if mse == 0 else 10 * numpy.log10(255 ** 2 / mse)
+    return float('inf') if mse == 0 else 10 * numpy.log10(255**2 / mse)
 
 
-WINDOW = numpy.exp(-(numpy.arange(11) - 5) ** 2 / (2 * 1.5 ** 2))
+WINDOW = numpy.exp(-((numpy.arange(11) - 5) ** 2) / (2 * 1.5**2))
 WINDOW /= WINDOW.sum()
 
 
 def blur(x):
     h, w = x.shape
-    rows = sum(WINDOW[k] * x[:, k:w - 10 + k] for k in range(11))
-    return sum(WINDOW[k] * rows[k:h - 10 + k, :] for k in range(11))
+    rows = sum(WINDOW[k] * x[:, k : w - 10 + k] for k in range(11))
+    return sum(WINDOW[k] * rows[k : h - 10 + k, :] for k in range(11))
 
 
 def ssim(x, y):
@@ -132,10 +132,12 @@ class Measure:
 
     def encoded(self, suffix, command):
         """An encoder of the drawing: command(drawing, output) is the command line."""
+
         def encode(picture):
             output = os.path.join(self.work, picture + suffix)
             subprocess.run(command(self.drawing(picture), output), check=True, capture_output=True)
             return output
+
         return encode
 
 
@@ -148,10 +150,15 @@ def avifenc(*options):
 
 
 def formats(measure, with_avif):
-    print('| encoding | %s | total | hold the look | weakest PSNR | weakest luma PSNR | weakest luma SSIM |'
-          % ' | '.join('@%dx' % s if s > 1 else '1x' for s in SCALES))
+    print(
+        '| encoding | %s | total | hold the look | weakest PSNR | weakest luma PSNR | weakest luma SSIM |'
+        % ' | '.join('@%dx' % s if s > 1 else '1x' for s in SCALES)
+    )
     print('|---|%s' % ('---|' * (len(SCALES) + 5)))
-    committed = lambda extension: lambda picture: os.path.join(ART, picture + extension)
+
+    def committed(extension):
+        return lambda picture: os.path.join(ART, picture + extension)
+
     measure.row('JPEG, Qt at quality 92 (art/)', committed('.jpg'))
     measure.row('WebP near-lossless 40 (art/)', committed('.webp'))
     measure.row('WebP lossless, effort 9', measure.encoded('.webp', cwebp('-lossless', '-z', '9')))
@@ -162,8 +169,10 @@ def formats(measure, with_avif):
 
 
 def levels(measure):
-    print('| near-lossless level | %s | total | hold the look | weakest PSNR | weakest luma PSNR | weakest luma SSIM |'
-          % ' | '.join('@%dx' % s if s > 1 else '1x' for s in SCALES))
+    print(
+        '| near-lossless level | %s | total | hold the look | weakest PSNR | weakest luma PSNR | weakest luma SSIM |'
+        % ' | '.join('@%dx' % s if s > 1 else '1x' for s in SCALES)
+    )
     print('|---|%s' % ('---|' * (len(SCALES) + 5)))
     for level in (0, 20, 40, 60, 80):
         measure.row(str(level), measure.encoded('.webp', cwebp('-near_lossless', str(level), '-z', '6')))
@@ -178,7 +187,7 @@ def icons(work):
         webp, avif = os.path.join(work, 'icon.webp'), os.path.join(work, 'icon.avif')
         subprocess.run(cwebp('-lossless', '-z', '9')(png, webp), check=True, capture_output=True)
         subprocess.run(['avifenc', '-j', '1', '-l', '-s', '0', png, avif], check=True, capture_output=True)
-        for path in (webp, avif):   # lossless: the same pixels as the PNG
+        for path in (webp, avif):  # lossless: the same pixels as the PNG
             assert numpy.array_equal(pixels(png, work), pixels(path, work)), path
         print('| %s | %d | %d | %d |' % (icon, os.path.getsize(png), os.path.getsize(webp), os.path.getsize(avif)))
 

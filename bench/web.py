@@ -36,8 +36,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
-from browser import Browser            # noqa: E402
-from page_server import PageServer, reply     # noqa: E402
+from browser import Browser  # noqa: E402
+from page_server import PageServer, reply  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
 SITE = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, 'build-web', 'site')
@@ -47,7 +47,7 @@ DOWNLOADS = ['index.html', 'zentile-page.js', 'zentile.css', 'zentile.js', 'zent
 def sizes():
     rows = []
     for name in DOWNLOADS:
-        if not os.path.exists(os.path.join(SITE, name)):   # not in every build: the font, the page's script
+        if not os.path.exists(os.path.join(SITE, name)):  # not in every build: the font, the page's script
             continue
         with open(os.path.join(SITE, name), 'rb') as f:
             data = f.read()
@@ -63,7 +63,9 @@ def plain_site():
         page = f.read()
     page = re.sub(r'<script\b.*?</script>\n?', '', page, flags=re.S)
     page = re.sub(r'<link rel="preload"[^>]* as="(script|fetch)"[^>]*>\n?', '', page)
-    page = page.replace('</body>', "<script>addEventListener('load', () => performance.mark('zentile-title'))</script></body>")
+    page = page.replace(
+        '</body>', "<script>addEventListener('load', () => performance.mark('zentile-title'))</script></body>"
+    )
     with open(os.path.join(folder, 'plain.html'), 'w', encoding='utf-8') as f:
         f.write(page)
     return folder
@@ -73,8 +75,7 @@ def time_to_title(driver, url):
     driver.get(url)
     deadline = time.time() + 10
     while time.time() < deadline:
-        marks = driver.execute_script(
-            "return performance.getEntriesByName('zentile-title').map(m => m.startTime)")
+        marks = driver.execute_script("return performance.getEntriesByName('zentile-title').map(m => m.startTime)")
         if marks:
             return marks[0]
         time.sleep(0.01)
@@ -88,8 +89,7 @@ def main():
     print('gzip -9 sizes:')
     for name, raw, packed in rows:
         print('  %-16s %7d B  %6d B gzip' % (name, raw, packed))
-    print('  %-16s %7d B  %6d B gzip (%.1f KB; target 60 KB)' % ('total', sum(r[1] for r in rows), total,
-                                                                   total / 1024))
+    print('  %-16s %7d B  %6d B gzip (%.1f KB; target 60 KB)' % ('total', sum(r[1] for r in rows), total, total / 1024))
 
     folder = plain_site()
     server = PageServer(folder)
@@ -97,19 +97,21 @@ def main():
     driver = browser.driver
     driver.execute_cdp_cmd('Network.enable', {})
     driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
-    driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})   # every visit a first one
+    driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})  # every visit a first one
     try:
         page, plain = [], []
-        time_to_title(driver, server.url)          # warm the browser up once
+        time_to_title(driver, server.url)  # warm the browser up once
         time_to_title(driver, server.url + 'plain.html')
         for run in range(runs):
             pair = [(page, server.url), (plain, server.url + 'plain.html')]
-            for times, url in (pair if run % 2 == 0 else pair[::-1]):   # in both orders
+            for times, url in pair if run % 2 == 0 else pair[::-1]:  # in both orders
                 times.append(time_to_title(driver, url))
         mp, ms = statistics.median(page), statistics.median(plain)
         ratio = statistics.median(a / b for a, b in zip(page, plain))
-        print('time to title, median of %d: page %.1f ms, plain page %.1f ms; page / plain page %.2f x (target 1.3 x)'
-              % (runs, mp, ms, ratio))
+        print(
+            'time to title, median of %d: page %.1f ms, plain page %.1f ms; page / plain page %.2f x (target 1.3 x)'
+            % (runs, mp, ms, ratio)
+        )
 
         # The loop's reset: the title stands its seven seconds, the slideshow
         # starts, and a click on the picture brings the title back with the
@@ -122,24 +124,32 @@ def main():
             time.sleep(0.1)
         driver.execute_script("document.getElementById('imgOpening').click()")
         driver.execute_cdp_cmd('Performance.enable', {})
-        metric = lambda: {m['name']: m['value'] for m in driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']}
+
+        def metric():
+            return {m['name']: m['value'] for m in driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']}
+
         time.sleep(1)
         before = metric()
         time.sleep(10)
         after = metric()
         busy = after['TaskDuration'] - before['TaskDuration']
         script = after['ScriptDuration'] - before['ScriptDuration']
-        print('title after the loop\'s reset, 10 s (ten 1 s ticks): %.1f ms of tasks (%.3f %% CPU), %.1f ms of script'
-              % (busy * 1000, busy * 100 / 10, script * 1000))
+        print(
+            'title after the loop\'s reset, 10 s (ten 1 s ticks): %.1f ms of tasks (%.3f %% CPU), %.1f ms of script'
+            % (busy * 1000, busy * 100 / 10, script * 1000)
+        )
 
-        driver.execute_script("""
-            document.querySelector('[data-item="9"]').click();""")
+        driver.execute_script(
+            """
+            document.querySelector('[data-item="9"]').click();"""
+        )
         deadline = time.time() + 10
         while driver.execute_script("return document.querySelectorAll('#picField .cell:not([hidden])').length") != 49:
             if time.time() > deadline:
                 raise RuntimeError('no 7x7 board')
             time.sleep(0.05)
-        timings = driver.execute_script("""
+        timings = driver.execute_script(
+            """
             const cells = [...document.querySelectorAll('#picField .cell')];
             const out = [];
             for (let i = 0; i < 40; ++i) {
@@ -149,10 +159,13 @@ def main():
                 cell.click();
                 out.push([performance.now() - t, cells[24].className !== before]);
             }
-            return out;""")
+            return out;"""
+        )
         clicks = [t for t, changed in timings if changed]
-        print('7x7 click to updated board: median %.2f ms, worst %.2f ms over %d clicks (one frame: 16.7 ms)'
-              % (statistics.median(clicks), max(clicks), len(clicks)))
+        print(
+            '7x7 click to updated board: median %.2f ms, worst %.2f ms over %d clicks (one frame: 16.7 ms)'
+            % (statistics.median(clicks), max(clicks), len(clicks))
+        )
     finally:
         browser.quit()
         server.stop()
@@ -175,7 +188,7 @@ def worker_visits(runs):
 
     def one_run(times, worker_first):
         site, bare = PageServer(SITE), PageServer(folder)
-        bare.answer('/zentile-worker.js', reply(404))   # the page's registration fails: no worker
+        bare.answer('/zentile-worker.js', reply(404))  # the page's registration fails: no worker
         took = {}
 
         def with_worker():
@@ -190,8 +203,9 @@ def worker_visits(runs):
         def without():
             took['first, no worker'] = time_to_title(driver, bare.url)
             took['plain page'] = time_to_title(driver, bare.url + 'plain.html')
+
         try:
-            for part in ((with_worker, without) if worker_first else (without, with_worker)):
+            for part in (with_worker, without) if worker_first else (without, with_worker):
                 part()
         finally:
             site.stop()
@@ -200,24 +214,28 @@ def worker_visits(runs):
             times.setdefault(name, []).append(value)
 
     try:
-        one_run({}, True)   # warm the browser up once
+        one_run({}, True)  # warm the browser up once
         times = {}
         for run in range(runs):
-            one_run(times, run % 2 == 0)   # in both orders
+            one_run(times, run % 2 == 0)  # in both orders
         median = {name: statistics.median(values) for name, values in times.items()}
         print('service worker, time to title, median of %d:' % runs)
         for name, value in median.items():
             print('  %-18s %6.1f ms' % (name, value))
 
-        def ratio(a, b):   # the loads of one run against each other
+        def ratio(a, b):  # the loads of one run against each other
             return statistics.median(x / y for x, y in zip(times[a], times[b]))
+
         print('  repeat visit / plain page first visit: %.2f x (target at most 1)' % ratio('repeat', 'plain page'))
-        print('  repeat visit with the worker stopped first / plain page first visit: %.2f x'
-              % ratio('repeat, stopped', 'plain page'))
+        print(
+            '  repeat visit with the worker stopped first / plain page first visit: %.2f x'
+            % ratio('repeat, stopped', 'plain page')
+        )
         print('  first visit with / without the worker: %.3f (target within 5 %%)' % ratio('first', 'first, no worker'))
     finally:
         browser.quit()
         shutil.rmtree(folder, ignore_errors=True)
+
 
 if __name__ == '__main__':
     main()

@@ -23,11 +23,11 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
-from browser import Browser            # noqa: E402
-from page_server import PageServer     # noqa: E402
+from browser import Browser  # noqa: E402
+from page_server import PageServer  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-SCREENS = [   # name, width, height, device pixels per CSS pixel, touch
+SCREENS = [  # name, width, height, device pixels per CSS pixel, touch
     ('phone 390x844 at 3', 390, 844, 3, True),
     ('phone 844x390 at 3', 844, 390, 3, True),
     ('desktop 1280x800 at 1', 1280, 800, 1, False),
@@ -72,9 +72,13 @@ def visit(site, screen, line=None):
     driver = browser.driver
     driver.set_script_timeout(600)
     try:
-        driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': touch, 'maxTouchPoints': 5 if touch else 1})
-        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
-                               {'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': touch})
+        driver.execute_cdp_cmd(
+            'Emulation.setTouchEmulationEnabled', {'enabled': touch, 'maxTouchPoints': 5 if touch else 1}
+        )
+        driver.execute_cdp_cmd(
+            'Emulation.setDeviceMetricsOverride',
+            {'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': touch},
+        )
         driver.get(server.url)
         title = driver.execute_async_script(TITLE)
         kept = driver.execute_async_script(KEPT)
@@ -101,8 +105,10 @@ def main():
     print('on a %d kbit/s line, %d ms per answer, %s:' % (SLOW_LINE[0] / 1000, SLOW_LINE[1] * 1000, SCREENS[0][0]))
     for name, site in zip(names, sites):
         sent, title, kept = visit(site, SCREENS[0], SLOW_LINE)
-        print('  %-24s title %5.2f s, site kept %6.2f s after it (%.1f KB)'
-              % (name[-24:], title / 1000, (kept - title) / 1000, sent / 1024))
+        print(
+            '  %-24s title %5.2f s, site kept %6.2f s after it (%.1f KB)'
+            % (name[-24:], title / 1000, (kept - title) / 1000, sent / 1024)
+        )
 
 
 if __name__ == '__main__':

@@ -29,8 +29,7 @@ function parse(path) {
 }
 
 const args = {};
-for (let i = 2; i + 1 < process.argv.length; i += 2)
-  args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+for (let i = 2; i + 1 < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 if (!args.library || !args.page || process.argv.length !== 6)
   fail('usage: check_glue.js --library PageGlue.js --page zentile-page.js');
 
@@ -38,8 +37,7 @@ if (!args.library || !args.page || process.argv.length !== 6)
 const given = new Set();
 walk.simple(parse(args.page), {
   VariableDeclarator(node) {
-    if (node.id.name !== 'zentilePage')
-      return;
+    if (node.id.name !== 'zentilePage') return;
     const maker = node.init && node.init.callee;
     const body = maker && maker.body && maker.body.type === 'BlockStatement' ? maker.body.body : [];
     const returned = body.find((statement) => statement.type === 'ReturnStatement');
@@ -52,13 +50,16 @@ walk.simple(parse(args.page), {
     }
   },
 });
-if (given.size === 0)
-  fail(`${args.page}: no zentilePage`);
+if (given.size === 0) fail(`${args.page}: no zentilePage`);
 
 walk.simple(parse(args.library), {
   MemberExpression(node) {
-    if (node.object.type === 'Identifier' && node.object.name === 'zentilePage' && !node.computed
-        && !given.has(node.property.name))
+    if (
+      node.object.type === 'Identifier' &&
+      node.object.name === 'zentilePage' &&
+      !node.computed &&
+      !given.has(node.property.name)
+    )
       fail(`${args.library}:${node.loc.start.line}: zentilePage.${node.property.name} is no function of ${args.page}`);
   },
 });

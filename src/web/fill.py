@@ -59,6 +59,7 @@ def fill(template_path, template, facts):
         if name not in facts:
             fail('%s names {{%s}}, which is no fact' % (template_path, name))
         return facts[name]
+
     return NAME.sub(fact, template)
 
 

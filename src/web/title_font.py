@@ -59,11 +59,11 @@ def main():
 
     options = subset.Options()
     options.flavor = 'woff2'
-    options.hinting = False          # drawn at 32 and 48 CSS pixels and up
+    options.hinting = False  # drawn at 32 and 48 CSS pixels and up
     options.layout_features = []
     options.name_IDs = KEPT_NAMES
     options.name_languages = ['*']
-    logging.getLogger('fontTools').setLevel(logging.ERROR)   # not the original's odd dates
+    logging.getLogger('fontTools').setLevel(logging.ERROR)  # not the original's odd dates
     font = subset.load_font(font_path, options)
     cmap = font.getBestCmap()
     missing = sorted({c for c in text if not c.isspace() and ord(c) not in cmap})
@@ -73,7 +73,7 @@ def main():
     subsetter.populate(text=text)
     subsetter.subset(font)
     rename(font, family)
-    font.recalcTimestamp = False     # the same bytes at every build
+    font.recalcTimestamp = False  # the same bytes at every build
     subset.save_font(font, output, options)
 
 

@@ -36,15 +36,43 @@ from Xlib import X, XK, display, protocol
 from Xlib.error import XError
 from Xlib.ext import xtest
 
-PING_EVERY = 1.0      # seconds between pings of each window
+PING_EVERY = 1.0  # seconds between pings of each window
 PING_PATIENCE = 10.0  # seconds a window may take to answer a ping
-PAUSE = 0.02          # seconds between actions, so the game sees each on its own
+PAUSE = 0.02  # seconds between actions, so the game sees each on its own
 
-KEYS = ["Left", "Right", "Up", "Down", "KP_Left", "KP_Right", "KP_Up", "KP_Down", "KP_4", "KP_6", "KP_8",
-        "KP_2", "KP_Enter", "space", "Return", "Escape", "Tab", "ISO_Left_Tab", "Home", "End", "BackSpace",
-        "F1", "F10", "Menu"]
-SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
-                   "UndefinedBehaviorSanitizer", "SUMMARY: ")
+KEYS = [
+    "Left",
+    "Right",
+    "Up",
+    "Down",
+    "KP_Left",
+    "KP_Right",
+    "KP_Up",
+    "KP_Down",
+    "KP_4",
+    "KP_6",
+    "KP_8",
+    "KP_2",
+    "KP_Enter",
+    "space",
+    "Return",
+    "Escape",
+    "Tab",
+    "ISO_Left_Tab",
+    "Home",
+    "End",
+    "BackSpace",
+    "F1",
+    "F10",
+    "Menu",
+]
+SANITIZER_MARKS = (
+    "ERROR: AddressSanitizer",
+    "ERROR: LeakSanitizer",
+    "runtime error:",
+    "UndefinedBehaviorSanitizer",
+    "SUMMARY: ",
+)
 
 
 class Failure(Exception):
@@ -82,11 +110,13 @@ class Player:
         self.root = self.display.screen().root
         # Qt answers a ping on the root window, to those who watch its structure.
         self.root.change_attributes(event_mask=X.StructureNotifyMask | X.SubstructureNotifyMask)
-        self.atoms = {name: self.display.intern_atom(name)
-                      for name in ("_NET_WM_PID", "_NET_WM_PING", "WM_PROTOCOLS", "WM_DELETE_WINDOW")}
+        self.atoms = {
+            name: self.display.intern_atom(name)
+            for name in ("_NET_WM_PID", "_NET_WM_PING", "WM_PROTOCOLS", "WM_DELETE_WINDOW")
+        }
         with open(args.facts, encoding="utf-8") as facts:
             self.passwords = list(json.load(facts)["passwords"].values())
-        self.pending = {}     # window id -> time of the unanswered ping
+        self.pending = {}  # window id -> time of the unanswered ping
         self.last_ping = {}
         self.actions = 0
         self.starts = 0
@@ -107,7 +137,7 @@ class Player:
                 if attributes.override_redirect or (pid and pid.value[0] == self.game.process.pid):
                     found.append(window)
         except XError:
-            pass   # a window went away while it was looked at
+            pass  # a window went away while it was looked at
         return found
 
     def start_game(self):
@@ -142,8 +172,10 @@ class Player:
         """Sends _NET_WM_PING as a window manager does; the window's event loop answers it."""
         stamp = int(time.monotonic() * 1000) & 0xFFFFFFFF
         event = protocol.event.ClientMessage(
-            window=window, client_type=self.atoms["WM_PROTOCOLS"],
-            data=(32, [self.atoms["_NET_WM_PING"], stamp, window.id, 0, 0]))
+            window=window,
+            client_type=self.atoms["WM_PROTOCOLS"],
+            data=(32, [self.atoms["_NET_WM_PING"], stamp, window.id, 0, 0]),
+        )
         window.send_event(event, event_mask=X.NoEventMask)
         self.pending.setdefault(window.id, time.monotonic())
         self.last_ping[window.id] = time.monotonic()
@@ -162,7 +194,7 @@ class Player:
         for window in self.windows():
             live.add(window.id)
             if window.get_attributes().override_redirect:
-                continue   # popup menus take no part in the window manager's protocols
+                continue  # popup menus take no part in the window manager's protocols
             protocols = window.get_wm_protocols() or []
             if self.atoms["_NET_WM_PING"] in protocols and now - self.last_ping.get(window.id, 0) > PING_EVERY:
                 self.ping(window)
@@ -192,7 +224,7 @@ class Player:
         try:
             geometry = window.get_geometry()
             if not window.get_attributes().override_redirect:
-                window.set_input_focus(X.RevertToParent, X.CurrentTime)   # as a click-to-focus manager would
+                window.set_input_focus(X.RevertToParent, X.CurrentTime)  # as a click-to-focus manager would
         except XError:
             return
         x = geometry.x + self.rng.randrange(max(1, geometry.width))
@@ -200,7 +232,7 @@ class Player:
         button = self.rng.choice([1, 1, 1, 1, 2, 3, 4, 5])
         xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
         xtest.fake_input(self.display, X.ButtonPress, button)
-        if self.rng.random() < 0.1:   # a double click now and then
+        if self.rng.random() < 0.1:  # a double click now and then
             xtest.fake_input(self.display, X.ButtonRelease, button)
             xtest.fake_input(self.display, X.ButtonPress, button)
         xtest.fake_input(self.display, X.ButtonRelease, button)
@@ -215,11 +247,17 @@ class Player:
         elif choice < 0.8:
             self.key(self.rng.choice(KEYS))
         elif choice < 0.9:
-            self.key(self.rng.choice(["Alt_L", "Down", "Up", "Left", "Right", "Return", "Escape", "F4"]),
-                     modifiers=["Alt_L"])
+            self.key(
+                self.rng.choice(["Alt_L", "Down", "Up", "Left", "Right", "Return", "Escape", "F4"]), modifiers=["Alt_L"]
+            )
         else:
-            text = self.rng.choice(self.passwords) if self.rng.random() < 0.5 else "".join(
-                self.rng.choice("abcdefghijklmnopqrstuvwxyz0123456789 ") for _ in range(self.rng.randrange(1, 9)))
+            text = (
+                self.rng.choice(self.passwords)
+                if self.rng.random() < 0.5
+                else "".join(
+                    self.rng.choice("abcdefghijklmnopqrstuvwxyz0123456789 ") for _ in range(self.rng.randrange(1, 9))
+                )
+            )
             for letter in text:
                 self.key("space" if letter == " " else letter)
             self.key("Return")
@@ -232,7 +270,7 @@ class Player:
         try:
             while time.monotonic() < end:
                 if not self.check_game():
-                    self.start_game()   # the player chose to end the game: start it again
+                    self.start_game()  # the player chose to end the game: start it again
                 self.act()
                 time.sleep(PAUSE)
                 self.watch_for_hangs()
@@ -252,10 +290,12 @@ class Player:
                 protocols = window.get_wm_protocols() or []
                 if self.atoms["WM_DELETE_WINDOW"] in protocols:
                     event = protocol.event.ClientMessage(
-                        window=window, client_type=self.atoms["WM_PROTOCOLS"],
-                        data=(32, [self.atoms["WM_DELETE_WINDOW"], X.CurrentTime, 0, 0, 0]))
+                        window=window,
+                        client_type=self.atoms["WM_PROTOCOLS"],
+                        data=(32, [self.atoms["WM_DELETE_WINDOW"], X.CurrentTime, 0, 0, 0]),
+                    )
                     window.send_event(event, event_mask=X.NoEventMask)
-            self.key("Escape")   # a box in front is answered first
+            self.key("Escape")  # a box in front is answered first
             self.display.sync()
             time.sleep(0.5)
         if self.game.process.poll() is None:
@@ -270,7 +310,7 @@ def main():
     parser.add_argument("--seconds", type=float, default=float(os.environ.get("ZENTILE_RANDOM_SECONDS", 60)))
     parser.add_argument("--seed", type=int, default=os.environ.get("ZENTILE_RANDOM_SEED"))
     args = parser.parse_args()
-    seed = args.seed if args.seed is not None else random.SystemRandom().randrange(2 ** 32)
+    seed = args.seed if args.seed is not None else random.SystemRandom().randrange(2**32)
     print("random player: seed %d (replay with --seed %d), %.0f s" % (seed, seed, args.seconds), flush=True)
 
     player = Player(args, random.Random(seed))
@@ -281,8 +321,11 @@ def main():
         print("random player: FAILED after %d actions (seed %d): %s" % (player.actions, seed, failure), flush=True)
         return 1
     elapsed = time.monotonic() - started
-    print("random player: passed, seed %d: %d actions in %.0f s (%.0f a minute), %d game start(s)"
-          % (seed, player.actions, elapsed, player.actions * 60 / elapsed, player.starts), flush=True)
+    print(
+        "random player: passed, seed %d: %d actions in %.0f s (%.0f a minute), %d game start(s)"
+        % (seed, player.actions, elapsed, player.actions * 60 / elapsed, player.starts),
+        flush=True,
+    )
     return 0
 
 

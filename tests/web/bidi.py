@@ -14,8 +14,7 @@ import queue
 import threading
 
 import websocket
-from selenium.common.exceptions import (JavascriptException, NoSuchElementException, TimeoutException,
-                                        WebDriverException)
+from selenium.common.exceptions import JavascriptException, NoSuchElementException, TimeoutException, WebDriverException
 from selenium.webdriver.common.by import By
 
 # An element's rendered text, nothing for one that is not shown, as Selenium's element text.
@@ -42,7 +41,7 @@ class Connection:
         while True:
             try:
                 message = json.loads(self._socket.recv())
-            except Exception:   # closed, at the end or with the browser
+            except Exception:  # closed, at the end or with the browser
                 break
             if 'id' in message and message.get('id') is not None:
                 with self._lock:
@@ -108,9 +107,18 @@ class Element:
         """A real press of the mouse's first button in the element's middle."""
         self._call("element.scrollIntoView({block: 'nearest', inline: 'nearest'});")
         origin = {'type': 'element', 'element': {'sharedId': self.shared_id}}
-        self._driver.perform([dict(_POINTER_MOUSE, actions=[
-            {'type': 'pointerMove', 'x': 0, 'y': 0, 'origin': origin},
-            {'type': 'pointerDown', 'button': 0}, {'type': 'pointerUp', 'button': 0}])])
+        self._driver.perform(
+            [
+                dict(
+                    _POINTER_MOUSE,
+                    actions=[
+                        {'type': 'pointerMove', 'x': 0, 'y': 0, 'origin': origin},
+                        {'type': 'pointerDown', 'button': 0},
+                        {'type': 'pointerUp', 'button': 0},
+                    ],
+                )
+            ]
+        )
 
     def send_keys(self, *keys):
         """Types into the element, focusing it first as Selenium does."""
@@ -124,14 +132,18 @@ class Element:
 
     def get_attribute(self, name):
         """The property of that name where there is one, else the attribute, as Selenium's."""
-        return self._call('const value = element[arguments[1]];'
-                          "if (value !== undefined && value !== null && typeof value !== 'object'"
-                          "    && typeof value !== 'function') return String(value);"
-                          'return element.getAttribute(arguments[1]);', name)
+        return self._call(
+            'const value = element[arguments[1]];'
+            "if (value !== undefined && value !== null && typeof value !== 'object'"
+            "    && typeof value !== 'function') return String(value);"
+            'return element.getAttribute(arguments[1]);',
+            name,
+        )
 
     def is_displayed(self):
-        return self._call('return element.getClientRects().length > 0'
-                          ' && element.checkVisibility({visibilityProperty: true});')
+        return self._call(
+            'return element.getClientRects().length > 0' ' && element.checkVisibility({visibilityProperty: true});'
+        )
 
     def find_element(self, by, value):
         return self._driver.find_element(by, value, within=self)
@@ -158,7 +170,7 @@ _FINDERS = {
     By.CSS_SELECTOR: 'return root.querySelectorAll(value);',
     By.TAG_NAME: 'return root.querySelectorAll(value);',
     By.XPATH: 'const found = document.evaluate(value, root, null, XPathResult.ORDERED_NODE_SNAPSHOT_TYPE, null);'
-              'return Array.from({length: found.snapshotLength}, (_, i) => found.snapshotItem(i));',
+    'return Array.from({length: found.snapshotLength}, (_, i) => found.snapshotItem(i));',
 }
 
 
@@ -167,8 +179,9 @@ class Driver:
 
     def __init__(self, url):
         self.connection = Connection(url)
-        self.capabilities = self.connection.send('session.new', {'capabilities': {'alwaysMatch': {
-            'unhandledPromptBehavior': {'default': 'ignore'}}}})['capabilities']
+        self.capabilities = self.connection.send(
+            'session.new', {'capabilities': {'alwaysMatch': {'unhandledPromptBehavior': {'default': 'ignore'}}}}
+        )['capabilities']
         self.connection.send('session.subscribe', {'events': ['log.entryAdded']})
         self.context = self.connection.send('browsingContext.getTree', {'maxDepth': 0})['contexts'][0]['context']
         self.switch_to = _SwitchTo(self)
@@ -199,8 +212,13 @@ class Driver:
             return None
         if kind == 'number':
             number = value['value']
-            return {'NaN': float('nan'), '-0': -0.0, 'Infinity': float('inf'),
-                    '-Infinity': float('-inf')}.get(number, number) if isinstance(number, str) else number
+            return (
+                {'NaN': float('nan'), '-0': -0.0, 'Infinity': float('inf'), '-Infinity': float('-inf')}.get(
+                    number, number
+                )
+                if isinstance(number, str)
+                else number
+            )
         if kind in ('string', 'boolean'):
             return value['value']
         if kind == 'node':
@@ -215,11 +233,18 @@ class Driver:
 
     def call(self, declaration, *args, await_promise=False, timeout=None):
         """Calls a function declaration with args in the page; its result."""
-        result = self.connection.send('script.callFunction', {
-            'functionDeclaration': declaration, 'target': {'context': self.context},
-            'arguments': [self._local(a) for a in args], 'awaitPromise': await_promise,
-            'resultOwnership': 'none',
-            'serializationOptions': {'maxDomDepth': 0, 'maxObjectDepth': 20}}, timeout=timeout)
+        result = self.connection.send(
+            'script.callFunction',
+            {
+                'functionDeclaration': declaration,
+                'target': {'context': self.context},
+                'arguments': [self._local(a) for a in args],
+                'awaitPromise': await_promise,
+                'resultOwnership': 'none',
+                'serializationOptions': {'maxDomDepth': 0, 'maxObjectDepth': 20},
+            },
+            timeout=timeout,
+        )
         if result['type'] == 'exception':
             raise JavascriptException(result['exceptionDetails'].get('text', 'script error'))
         return self._remote(result['result'])
@@ -228,10 +253,14 @@ class Driver:
         return self.call('function () {\n%s\n}' % script, *args)
 
     def execute_async_script(self, script, *args):
-        return self.call('function () { const args = [...arguments];'
-                         ' return new Promise((done) => { args.push(done);'
-                         ' (function () {\n%s\n}).apply(null, args); }); }' % script,
-                         *args, await_promise=True, timeout=30)
+        return self.call(
+            'function () { const args = [...arguments];'
+            ' return new Promise((done) => { args.push(done);'
+            ' (function () {\n%s\n}).apply(null, args); }); }' % script,
+            *args,
+            await_promise=True,
+            timeout=30
+        )
 
     # --- Pages -------------------------------------------------------------
 
@@ -242,8 +271,9 @@ class Driver:
         self.connection.send('browsingContext.reload', {'context': self.context, 'wait': 'complete'})
 
     def find_elements(self, by, value, within=None):
-        return self.execute_script('const root = arguments[0] || document, value = arguments[1];' + _FINDERS[by],
-                                   within, value)
+        return self.execute_script(
+            'const root = arguments[0] || document, value = arguments[1];' + _FINDERS[by], within, value
+        )
 
     def find_element(self, by, value, within=None):
         found = self.find_elements(by, value, within)
@@ -253,15 +283,22 @@ class Driver:
 
     def locate_accessible(self, role, name):
         """The nodes that assistive technology is told have that role and name."""
-        found = self.connection.send('browsingContext.locateNodes', {
-            'context': self.context, 'locator': {'type': 'accessibility', 'value': {'role': role, 'name': name}},
-            'serializationOptions': {'maxDomDepth': 0}})
+        found = self.connection.send(
+            'browsingContext.locateNodes',
+            {
+                'context': self.context,
+                'locator': {'type': 'accessibility', 'value': {'role': role, 'name': name}},
+                'serializationOptions': {'maxDomDepth': 0},
+            },
+        )
         return [self._remote(node) for node in found['nodes']]
 
     def set_viewport(self, width, height, ratio=None):
         """The view's size in CSS pixels and its device pixel ratio (None: the display's)."""
-        self.connection.send('browsingContext.setViewport', {
-            'context': self.context, 'viewport': {'width': width, 'height': height}, 'devicePixelRatio': ratio})
+        self.connection.send(
+            'browsingContext.setViewport',
+            {'context': self.context, 'viewport': {'width': width, 'height': height}, 'devicePixelRatio': ratio},
+        )
 
     def get_screenshot_as_png(self):
         return self.screenshot()
@@ -273,8 +310,9 @@ class Driver:
         return base64.b64decode(self.connection.send('browsingContext.captureScreenshot', params)['data'])
 
     def add_preload_script(self, source):
-        return self.connection.send('script.addPreloadScript',
-                                    {'functionDeclaration': '() => {\n%s\n}' % source})['script']
+        return self.connection.send('script.addPreloadScript', {'functionDeclaration': '() => {\n%s\n}' % source})[
+            'script'
+        ]
 
     def remove_preload_script(self, script):
         self.connection.send('script.removePreloadScript', {'script': script})
@@ -291,9 +329,20 @@ class Driver:
         self.perform([{'type': 'key', 'id': 'keyboard', 'actions': strokes}])
 
     def tap(self, x, y):
-        self.perform([{'type': 'pointer', 'id': 'finger', 'parameters': {'pointerType': 'touch'}, 'actions': [
-            {'type': 'pointerMove', 'x': round(x), 'y': round(y)},
-            {'type': 'pointerDown', 'button': 0}, {'type': 'pointerUp', 'button': 0}]}])
+        self.perform(
+            [
+                {
+                    'type': 'pointer',
+                    'id': 'finger',
+                    'parameters': {'pointerType': 'touch'},
+                    'actions': [
+                        {'type': 'pointerMove', 'x': round(x), 'y': round(y)},
+                        {'type': 'pointerDown', 'button': 0},
+                        {'type': 'pointerUp', 'button': 0},
+                    ],
+                }
+            ]
+        )
 
     # --- Console -----------------------------------------------------------
 

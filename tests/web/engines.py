@@ -92,12 +92,15 @@ class Engine:
         """Runs script as the body of an async function and returns its result."""
         return self.driver.execute_async_script(
             'const done = arguments[arguments.length - 1];'
-            '(async () => {' + script + '})(...arguments).then(done, (e) => done("error: " + e));', *args)
+            '(async () => {' + script + '})(...arguments).then(done, (e) => done("error: " + e));',
+            *args
+        )
 
     def view(self):
         """The page's view in CSS pixels and its device pixel ratio."""
-        return self.js('return [document.documentElement.clientWidth, document.documentElement.clientHeight,'
-                       ' devicePixelRatio]')
+        return self.js(
+            'return [document.documentElement.clientWidth, document.documentElement.clientHeight,' ' devicePixelRatio]'
+        )
 
     def set_view(self, width, height, ratio=None, touch=False):
         """Makes the page's view width × height CSS pixels, at that device
@@ -160,15 +163,27 @@ class Chromium(Engine):
 
     def set_view(self, width, height, ratio=None, touch=False):
         self.cdp('Emulation.setTouchEmulationEnabled', {'enabled': touch, 'maxTouchPoints': 5 if touch else 1})
-        self.cdp('Emulation.setDeviceMetricsOverride', {
-            'width': width, 'height': height, 'deviceScaleFactor': ratio or 0, 'mobile': touch,
-            'screenOrientation': {'type': 'portraitPrimary' if height >= width else 'landscapePrimary',
-                                  'angle': 0 if height >= width else 90}})
+        self.cdp(
+            'Emulation.setDeviceMetricsOverride',
+            {
+                'width': width,
+                'height': height,
+                'deviceScaleFactor': ratio or 0,
+                'mobile': touch,
+                'screenOrientation': {
+                    'type': 'portraitPrimary' if height >= width else 'landscapePrimary',
+                    'angle': 0 if height >= width else 90,
+                },
+            },
+        )
 
     def console_errors(self):
         # A failed download is logged by the network, not by a script.
-        return [entry['message'] for entry in self.driver.get_log('browser')
-                if entry['level'] == 'SEVERE' and entry.get('source') != 'network']
+        return [
+            entry['message']
+            for entry in self.driver.get_log('browser')
+            if entry['level'] == 'SEVERE' and entry.get('source') != 'network'
+        ]
 
     @contextlib.contextmanager
     def before_page(self, source):
@@ -221,7 +236,7 @@ class Firefox(Engine):
         COARSE_POINTER: 'WebDriver BiDi in Firefox emulates no touch screen',
         INSTALL_CHECK: 'Firefox on the desktop installs no web apps',
         WINDOW_FOCUS: 'headless Firefox\'s window never has the focus: :focus matches nothing, and Return or'
-                      ' Space on a focused button does not press it',
+        ' Space on a focused button does not press it',
     }
 
     def __init__(self, scale, binary='/usr/bin/firefox-esr'):
@@ -235,8 +250,11 @@ class Firefox(Engine):
         self.log = open(os.path.join(self.folder, 'firefox.log'), 'wb')
         self.process = subprocess.Popen(
             [binary, '--headless', '--no-remote', '--profile', profile, '--remote-debugging-port=0', 'about:blank'],
-            stdout=self.log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
-            env=dict(os.environ, HOME=self.folder, MOZ_CRASHREPORTER_DISABLE='1'))
+            stdout=self.log,
+            stderr=subprocess.STDOUT,
+            stdin=subprocess.DEVNULL,
+            env=dict(os.environ, HOME=self.folder, MOZ_CRASHREPORTER_DISABLE='1'),
+        )
         try:
             self.driver = bidi.Driver(self._listening(profile))
             self.reset_view()
@@ -274,8 +292,11 @@ class Firefox(Engine):
         # service worker answered it (a picture whose source the fit has
         # replaced): the network's, as Chromium's failed downloads, not a
         # script's error.
-        return ['%s: %s' % (e.get('type'), e.get('text')) for e in self.driver.log_entries()
-                if e.get('level') == 'error' and not e.get('text', '').startswith('Failed to load ‘')]
+        return [
+            '%s: %s' % (e.get('type'), e.get('text'))
+            for e in self.driver.log_entries()
+            if e.get('level') == 'error' and not e.get('text', '').startswith('Failed to load ‘')
+        ]
 
     @contextlib.contextmanager
     def before_page(self, source):
@@ -298,8 +319,10 @@ MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
 
 # MiniBrowser's toolbar keeps its window wider than a phone; drawn tiny, it
 # lets the view down to 290 CSS pixels.
-GTK_CSS = ('entry, button, image, label {'
-           ' min-width: 0; min-height: 0; padding: 0; margin: 0; border: 0; font-size: 1px; }\n')
+GTK_CSS = (
+    'entry, button, image, label {'
+    ' min-width: 0; min-height: 0; padding: 0; margin: 0; border: 0; font-size: 1px; }\n'
+)
 
 
 class WebKitElement(WebElement):
@@ -328,18 +351,28 @@ class WebKit(Engine):
         os.makedirs(os.path.join(home, 'config', 'gtk-3.0'))
         with open(os.path.join(home, 'config', 'gtk-3.0', 'gtk.css'), 'w', encoding='utf-8') as css:
             css.write(GTK_CSS)
-        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, 'config'),
-                   XDG_DATA_HOME=os.path.join(home, 'data'), XDG_CACHE_HOME=os.path.join(home, 'cache'),
-                   GDK_SCALE=str(scale))
+        env = dict(
+            os.environ,
+            HOME=home,
+            XDG_CONFIG_HOME=os.path.join(home, 'config'),
+            XDG_DATA_HOME=os.path.join(home, 'data'),
+            XDG_CACHE_HOME=os.path.join(home, 'cache'),
+            GDK_SCALE=str(scale),
+        )
         options = WebKitOptions()
         options.binary_location = MINIBROWSER
         # Any address but this machine's goes to a closed port.
-        for argument in ('--automation', '--proxy=http://127.0.0.1:9', '--ignore-host=127.0.0.1',
-                         '--ignore-host=localhost'):
+        for argument in (
+            '--automation',
+            '--proxy=http://127.0.0.1:9',
+            '--ignore-host=127.0.0.1',
+            '--ignore-host=localhost',
+        ):
             options.add_argument(argument)
         # Selenium's WebKitGTK class passes no environment to the driver.
-        self.service = WebKitService('/usr/bin/WebKitWebDriver', log_path=os.path.join(self.folder, 'webkit.log'),
-                                     env=env)
+        self.service = WebKitService(
+            '/usr/bin/WebKitWebDriver', log_path=os.path.join(self.folder, 'webkit.log'), env=env
+        )
         self.service.start()
         self.errors = []
         try:
@@ -354,20 +387,38 @@ class WebKit(Engine):
         """Gives the browser's window the X server's focus, which nothing
         else does without a window manager: else the page never has it, and
         :focus matches nothing."""
-        browser, = _children(self.service.process.pid)
-        subprocess.run(['xdotool', 'search', '--sync', '--all', '--pid', str(browser), '--name', r'^\[Automation\]',
-                        'windowfocus', '--sync'], check=True, stdout=subprocess.DEVNULL, timeout=60)
+        (browser,) = _children(self.service.process.pid)
+        subprocess.run(
+            [
+                'xdotool',
+                'search',
+                '--sync',
+                '--all',
+                '--pid',
+                str(browser),
+                '--name',
+                r'^\[Automation\]',
+                'windowfocus',
+                '--sync',
+            ],
+            check=True,
+            stdout=subprocess.DEVNULL,
+            timeout=60,
+        )
 
     def open(self, url):
         self.errors += self._page_errors()
         self.driver.get(url)
         self.js(ERROR_HOOK)
-        if not self.js('return document.hasFocus()'):   # another browser on the display took it
+        if not self.js('return document.hasFocus()'):  # another browser on the display took it
             self._focus_window()
 
     def _page_errors(self):
-        return self.js('const e = window.zentileTestErrors || []; window.zentileTestErrors = []; return e;') \
-            if self.js('return !!window.zentileTestErrors') else []
+        return (
+            self.js('const e = window.zentileTestErrors || []; window.zentileTestErrors = []; return e;')
+            if self.js('return !!window.zentileTestErrors')
+            else []
+        )
 
     def console_errors(self):
         errors, self.errors = self.errors + self._page_errors(), []

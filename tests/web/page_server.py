@@ -16,8 +16,7 @@ import threading
 import time
 
 # The types a host compresses (gzip); pictures, fonts and the stage file go as they are.
-COMPRESSED_TYPES = ('text/', 'application/javascript', 'application/json', 'application/manifest+json',
-                    'image/svg+xml')
+COMPRESSED_TYPES = ('text/', 'application/javascript', 'application/json', 'application/manifest+json', 'image/svg+xml')
 
 
 class _Line:
@@ -48,7 +47,7 @@ class _CountingWriter:
         line = self.server.line
         view = memoryview(data)
         for at in range(0, len(view), 4096 if line else max(len(view), 1)):
-            part = view[at:at + (4096 if line else len(view))]
+            part = view[at : at + (4096 if line else len(view))]
             if line:
                 line.send(len(part))
             self.raw.write(part)
@@ -66,8 +65,11 @@ class _CountingWriter:
 class _Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
-        '.webmanifest': 'application/manifest+json', '.woff2': 'font/woff2', '.js': 'application/javascript',
-        '.avif': 'image/avif', '.webp': 'image/webp',
+        '.webmanifest': 'application/manifest+json',
+        '.woff2': 'font/woff2',
+        '.js': 'application/javascript',
+        '.avif': 'image/avif',
+        '.webp': 'image/webp',
     }
 
     def setup(self):
@@ -163,6 +165,7 @@ class PageServer:
 def reply(status, body=b'', content_type='application/octet-stream', length=None):
     """An answer with the given status and body; length may claim more bytes
     than are sent, and the connection then closes early."""
+
     def respond(handler):
         handler.send_response(status)
         handler.send_header('Content-Type', content_type)
@@ -172,11 +175,13 @@ def reply(status, body=b'', content_type='application/octet-stream', length=None
         handler.wfile.write(body)
         handler.wfile.flush()
         handler.close_connection = True
+
     return respond
 
 
 def endless(chunk=b'0#1#0\r\n' * 1024):
     """A 200 answer without a length whose body never ends."""
+
     def respond(handler):
         handler.send_response(200)
         handler.send_header('Content-Type', 'application/octet-stream')
@@ -187,12 +192,15 @@ def endless(chunk=b'0#1#0\r\n' * 1024):
                 handler.wfile.write(chunk)
         except (BrokenPipeError, ConnectionResetError):
             pass
+
     return respond
 
 
 def late(seconds, respond):
     """An answer that comes after the given time."""
+
     def answer(handler):
         time.sleep(seconds)
         respond(handler)
+
     return answer

@@ -34,7 +34,7 @@ PASSWORD_PREFIX = shared_cases.facts()['texts']['passwordPrefix']
 def finest_picture_scale():
     """The largest N of the site's art/zentile@Nx.png."""
     names = os.listdir(os.path.join(SITE, 'art'))
-    return max(int(n[len('zentile@'):-len('x.png')]) for n in names if re.fullmatch(r'zentile@\d+x\.png', n))
+    return max(int(n[len('zentile@') : -len('x.png')]) for n in names if re.fullmatch(r'zentile@\d+x\.png', n))
 
 
 class PageTest(unittest.TestCase):
@@ -60,8 +60,11 @@ class PageTest(unittest.TestCase):
 
     def tearDown(self):
         # The page never shows a JavaScript error, whatever the test did.
-        errors = [entry['message'] for entry in self.driver.get_log('browser')
-                  if entry['level'] == 'SEVERE' and 'Zentile.dat' not in entry['message']]
+        errors = [
+            entry['message']
+            for entry in self.driver.get_log('browser')
+            if entry['level'] == 'SEVERE' and 'Zentile.dat' not in entry['message']
+        ]
         self.assertEqual(errors, [])
 
     # --- Driving the page -------------------------------------------------
@@ -80,8 +83,9 @@ class PageTest(unittest.TestCase):
         try:
             yield
         finally:
-            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
-                                        {'identifier': script['identifier']})
+            self.driver.execute_cdp_cmd(
+                'Page.removeScriptToEvaluateOnNewDocument', {'identifier': script['identifier']}
+            )
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
@@ -94,8 +98,9 @@ class PageTest(unittest.TestCase):
 
     def settle(self):
         """Waits until the game has done with the last input or waits on a box."""
-        self.wait(lambda d: self.js(
-            "return !zentilePage.busy || !!document.querySelector('dialog.box[open]')"), timeout=30)
+        self.wait(
+            lambda d: self.js("return !zentilePage.busy || !!document.querySelector('dialog.box[open]')"), timeout=30
+        )
 
     def choose(self, *path):
         """Clicks through the menus, e.g. choose('ゲーム', 'スタート', '３×３', '2色')."""
@@ -133,8 +138,9 @@ class PageTest(unittest.TestCase):
         self.server.answer('/Zentile.dat', reply(200, text))
 
     def focused_cell(self):
-        return self.js("const e = document.activeElement;"
-                       "return e.classList.contains('cell') ? Number(e.dataset.index) : -1")
+        return self.js(
+            "const e = document.activeElement;" "return e.classList.contains('cell') ? Number(e.dataset.index) : -1"
+        )
 
     def box_text(self, timeout=10):
         """The text of the open message box, once one is open."""
@@ -174,15 +180,17 @@ class PageTest(unittest.TestCase):
             if not cell.is_displayed():
                 continue
             left, top, classes = self.js(
-                'return [arguments[0].offsetLeft, arguments[0].offsetTop, arguments[0].className]', cell)
+                'return [arguments[0].offsetLeft, arguments[0].offsetTop, arguments[0].className]', cell
+            )
             state = next(int(c[1:]) for c in classes.split() if c[0] == 'c' and c[1:].isdigit())
             found.append((cell, top // self.cell_size(), left // self.cell_size(), state))
         return sorted(found, key=lambda c: (c[1], c[2]))
 
     def cell_size(self):
         """A cell's side in CSS pixels, as the page's style has it from the look."""
-        return int(self.js("return parseInt(getComputedStyle(document.documentElement)"
-                           ".getPropertyValue('--cell-size'))"))
+        return int(
+            self.js("return parseInt(getComputedStyle(document.documentElement)" ".getPropertyValue('--cell-size'))")
+        )
 
     def title_shown(self):
         return self.by_id('fraTitle').is_displayed() and not self.by_id('picField').is_displayed()
@@ -221,8 +229,7 @@ class PageTest(unittest.TestCase):
         text = self.box_text()
         self.assertTrue(text.startswith(PASSWORD_PREFIX), text)
         self.answer_box()
-        return text[len(PASSWORD_PREFIX):]
-
+        return text[len(PASSWORD_PREFIX) :]
 
 
 def run_tests(usage, built_file='index.html', module='__main__'):

@@ -47,23 +47,39 @@ from browser import Browser
 from page_server import PageServer
 import shared_cases
 
-BUSY_PATIENCE = 15.0    # seconds a game entry point may run without a box
-TAP_PATIENCE = 3.0      # seconds a tap's click may take to arrive on a busy machine
+BUSY_PATIENCE = 15.0  # seconds a game entry point may run without a box
+TAP_PATIENCE = 3.0  # seconds a tap's click may take to arrive on a busy machine
 ANSWER_PATIENCE = 30.0  # seconds the browser may take over any command: input waits for a hung page
 
 # name: (key, code, Windows key code, text)
 KEYS = {
-    'ArrowLeft': ('ArrowLeft', 'ArrowLeft', 37, ''), 'ArrowRight': ('ArrowRight', 'ArrowRight', 39, ''),
-    'ArrowUp': ('ArrowUp', 'ArrowUp', 38, ''), 'ArrowDown': ('ArrowDown', 'ArrowDown', 40, ''),
-    'Enter': ('Enter', 'Enter', 13, '\r'), 'Space': (' ', 'Space', 32, ' '),
-    'Escape': ('Escape', 'Escape', 27, ''), 'Tab': ('Tab', 'Tab', 9, ''), 'Alt': ('Alt', 'AltLeft', 18, ''),
-    'F10': ('F10', 'F10', 121, ''), 'Home': ('Home', 'Home', 36, ''), 'End': ('End', 'End', 35, ''),
-    'Backspace': ('Backspace', 'Backspace', 8, ''), 'a': ('a', 'KeyA', 65, 'a'),
+    'ArrowLeft': ('ArrowLeft', 'ArrowLeft', 37, ''),
+    'ArrowRight': ('ArrowRight', 'ArrowRight', 39, ''),
+    'ArrowUp': ('ArrowUp', 'ArrowUp', 38, ''),
+    'ArrowDown': ('ArrowDown', 'ArrowDown', 40, ''),
+    'Enter': ('Enter', 'Enter', 13, '\r'),
+    'Space': (' ', 'Space', 32, ' '),
+    'Escape': ('Escape', 'Escape', 27, ''),
+    'Tab': ('Tab', 'Tab', 9, ''),
+    'Alt': ('Alt', 'AltLeft', 18, ''),
+    'F10': ('F10', 'F10', 121, ''),
+    'Home': ('Home', 'Home', 36, ''),
+    'End': ('End', 'End', 35, ''),
+    'Backspace': ('Backspace', 'Backspace', 8, ''),
+    'a': ('a', 'KeyA', 65, 'a'),
 }
-SHIFT = 8   # the protocol's modifier bit
+SHIFT = 8  # the protocol's modifier bit
 # Viewports a visitor may have: phones both ways, tablets, desktops; (width, height, device scale, mobile).
-VIEWPORTS = [(280, 400, 2, True), (320, 568, 2, True), (390, 844, 3, True), (844, 390, 3, True),
-             (768, 1024, 2, True), (1280, 800, 1, False), (1920, 1080, 1, False), (420, 560, 1, False)]
+VIEWPORTS = [
+    (280, 400, 2, True),
+    (320, 568, 2, True),
+    (390, 844, 3, True),
+    (844, 390, 3, True),
+    (768, 1024, 2, True),
+    (1280, 800, 1, False),
+    (1920, 1080, 1, False),
+    (420, 560, 1, False),
+]
 
 # What the test needs to know of the page at a moment, in one call.
 STATE = """
@@ -139,8 +155,11 @@ def press(states, pressed, colours):
     row, column = states[pressed][:2]
     after = dict(states)
     for index, (r, c, state) in states.items():
-        if (r, c) in ((row, column), (row - 1, column), (row + 1, column), (row, column - 1), (row, column + 1)) \
-                and 0 <= r < size and 0 <= c < size:
+        if (
+            (r, c) in ((row, column), (row - 1, column), (row + 1, column), (row, column - 1), (row, column + 1))
+            and 0 <= r < size
+            and 0 <= c < size
+        ):
             after[index] = (r, c, state + 1 if state < colours - 1 else 0)
     return after
 
@@ -162,7 +181,7 @@ class Player:
         self.driver.set_script_timeout(10)
         self.driver.set_page_load_timeout(30)
         self.counts = {}
-        self.moves = []   # the last moves, told with a failure
+        self.moves = []  # the last moves, told with a failure
 
     def count(self, what):
         self.counts[what] = self.counts.get(what, 0) + 1
@@ -243,13 +262,19 @@ class Player:
     def key(self, name, modifiers=0):
         key, code, vk, text = KEYS[name]
         self.log('key %s%s' % ('Shift+' if modifiers else '', name))
-        down = {'type': 'keyDown' if text else 'rawKeyDown', 'key': key, 'code': code,
-                'windowsVirtualKeyCode': vk, 'modifiers': modifiers}
+        down = {
+            'type': 'keyDown' if text else 'rawKeyDown',
+            'key': key,
+            'code': code,
+            'windowsVirtualKeyCode': vk,
+            'modifiers': modifiers,
+        }
         if text:
             down['text'] = text
         self.cdp('Input.dispatchKeyEvent', **down)
-        self.cdp('Input.dispatchKeyEvent', type='keyUp', key=key, code=code, windowsVirtualKeyCode=vk,
-                 modifiers=modifiers)
+        self.cdp(
+            'Input.dispatchKeyEvent', type='keyUp', key=key, code=code, windowsVirtualKeyCode=vk, modifiers=modifiers
+        )
         self.count('keys')
 
     def rect(self, selector):
@@ -259,15 +284,18 @@ class Player:
 
     def walk_menu(self, item=None):
         """Through the menus to an item, by mouse or by touch; now and then it stops on the way."""
-        path = self.js(MENU_PATH, self.rng.randrange(100),
-                       '#menubar [data-item]' if item is None else '#menubar [data-item="%d"]' % item)
+        path = self.js(
+            MENU_PATH,
+            self.rng.randrange(100),
+            '#menubar [data-item]' if item is None else '#menubar [data-item="%d"]' % item,
+        )
         use = self.tap if self.rng.random() < 0.3 else self.click
         for step, index in enumerate(path):
             if item is None and step and self.rng.random() < 0.1:
                 return
             rect = self.js(MENU_ITEM_RECT, index)
             if not rect:
-                return   # its menu did not open (a disabled item, or a toggle closed it)
+                return  # its menu did not open (a disabled item, or a toggle closed it)
             use(*self.point_in(rect))
         self.count('menu choices')
 
@@ -275,8 +303,13 @@ class Player:
         self.walk_menu(item=2)
         if self.settle()['box'] != 'ask':
             return
-        text = self.rng.choice(self.passwords) if self.rng.random() < 0.6 else ''.join(
-            self.rng.choice('abcdefghijklmnopqrstuvwxyz0123456789 ') for _ in range(self.rng.randrange(0, 9)))
+        text = (
+            self.rng.choice(self.passwords)
+            if self.rng.random() < 0.6
+            else ''.join(
+                self.rng.choice('abcdefghijklmnopqrstuvwxyz0123456789 ') for _ in range(self.rng.randrange(0, 9))
+            )
+        )
         self.log('typed %r' % text)
         self.cdp('Input.insertText', text=text)
         self.count('passwords')
@@ -295,11 +328,20 @@ class Player:
         if self.rng.random() < 0.15:
             self.cdp('Emulation.clearDeviceMetricsOverride')
         else:
-            width, height, scale, mobile = self.rng.choice(VIEWPORTS + [(
-                self.rng.randrange(280, 1600), self.rng.randrange(400, 1200), self.rng.choice([1, 2, 3]),
-                self.rng.random() < 0.5)])
-            self.cdp('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=scale,
-                     mobile=mobile)
+            width, height, scale, mobile = self.rng.choice(
+                VIEWPORTS
+                + [
+                    (
+                        self.rng.randrange(280, 1600),
+                        self.rng.randrange(400, 1200),
+                        self.rng.choice([1, 2, 3]),
+                        self.rng.random() < 0.5,
+                    )
+                ]
+            )
+            self.cdp(
+                'Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=scale, mobile=mobile
+            )
             self.log('viewport %dx%d at %d%s' % (width, height, scale, ', mobile' if mobile else ''))
         self.count('resizes')
 
@@ -332,14 +374,17 @@ class Player:
                     raise Failure('%s on cell %d brought no click' % (self.moves[-1], now['down']))
                 due = now['hit'] if now['hit'] is not None else -1
         elif choice < 0.75:
-            name = self.rng.choice(['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'] * 3 + ['Enter', 'Space'] * 2
-                                   + sorted(set(KEYS) - {'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'}))
+            name = self.rng.choice(
+                ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'] * 3
+                + ['Enter', 'Space'] * 2
+                + sorted(set(KEYS) - {'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'})
+            )
             if name in ('Enter', 'Space') and not before['busy'] and not before['box']:
                 due = before['focused']
             self.key(name, SHIFT if name == 'Tab' and self.rng.random() < 0.3 else 0)
         elif choice < 0.88:
             self.walk_menu()
-            due = -2   # a menu choice may start another board
+            due = -2  # a menu choice may start another board
         elif choice < 0.94:
             self.password()
             due = -2
@@ -353,21 +398,22 @@ class Player:
 
     def check(self, before, after, due):
         if due == -2 or before['stage'] != after['stage'] or not before['board']:
-            return   # another board, or none: nothing to compare
+            return  # another board, or none: nothing to compare
         turns = (turn_of(before['turn']), turn_of(after['turn']))
         if None in turns:
             return
         states = {i: (r, c, s) for i, r, c, s in before['board']}
         now = {i: (r, c, s) for i, r, c, s in after['board']}
         if turns[1] == 1 and turns[0] != 1:
-            return   # the same stage started afresh (a password, or the start menu after a stop)
+            return  # the same stage started afresh (a password, or the start menu after a stop)
         pressed = due is not None and due >= 0 and due in states
         if turns[1] == turns[0]:
             if pressed:
                 raise Failure('a press of cell %d was lost: turn %s before and after' % (due, before['turn']))
             if now != states:
-                raise Failure('the board changed without a press:\n  before %s\n  after  %s'
-                              % (before['board'], after['board']))
+                raise Failure(
+                    'the board changed without a press:\n  before %s\n  after  %s' % (before['board'], after['board'])
+                )
             return
         if turns[1] != turns[0] + 1:
             raise Failure('one move took %d turns (%s -> %s)' % (turns[1] - turns[0], before['turn'], after['turn']))
@@ -376,11 +422,16 @@ class Player:
         colours = int(before['stage'][2])
         expected = press(states, due, colours)
         if now != expected:
-            wrong = ['cell %d (row %d, column %d): %s -> %s, the rule gives %s'
-                     % (i, r + 1, c + 1, states[i][2], now[i][2] if i in now else 'gone', s)
-                     for i, (r, c, s) in sorted(expected.items()) if now.get(i) != (r, c, s)]
-            raise Failure('the press of cell %d (row %d, column %d) in %s broke the move rule:\n  %s'
-                          % (due, states[due][0] + 1, states[due][1] + 1, before['stage'], '\n  '.join(wrong)))
+            wrong = [
+                'cell %d (row %d, column %d): %s -> %s, the rule gives %s'
+                % (i, r + 1, c + 1, states[i][2], now[i][2] if i in now else 'gone', s)
+                for i, (r, c, s) in sorted(expected.items())
+                if now.get(i) != (r, c, s)
+            ]
+            raise Failure(
+                'the press of cell %d (row %d, column %d) in %s broke the move rule:\n  %s'
+                % (due, states[due][0] + 1, states[due][1] + 1, before['stage'], '\n  '.join(wrong))
+            )
         self.count('presses checked')
 
     def play(self, seconds):
@@ -398,7 +449,7 @@ class Player:
     def quit(self):
         try:
             self.browser.quit()
-        except Exception:   # a hung page may keep the browser from answering; its profile is gone anyway
+        except Exception:  # a hung page may keep the browser from answering; its profile is gone anyway
             pass
         finally:
             self.server.stop()
@@ -414,26 +465,34 @@ def main():
     if not os.path.exists(os.path.join(args.site, 'index.html')):
         print('The page is not built in %s: bash scripts/web.sh --build-only' % args.site)
         return 77
-    seed = args.seed if args.seed is not None else random.SystemRandom().randrange(2 ** 32)
+    seed = args.seed if args.seed is not None else random.SystemRandom().randrange(2**32)
     print('web random player: seed %d (replay with --seed %d), %.0f s' % (seed, seed, args.seconds), flush=True)
 
     player = Player(args, random.Random(seed))
     started = time.monotonic()
     try:
         actions = player.play(args.seconds)
-    except Exception as failure:   # a browser command that timed out too: the page stopped answering
-        print('web random player: FAILED (seed %d) after %s: %s%s'
-              % (seed, ', '.join('%d %s' % (n, what) for what, n in sorted(player.counts.items())) or 'nothing',
-                 '' if isinstance(failure, Failure) else 'the browser broke off (%s): ' % type(failure).__name__,
-                 failure), flush=True)
+    except Exception as failure:  # a browser command that timed out too: the page stopped answering
+        print(
+            'web random player: FAILED (seed %d) after %s: %s%s'
+            % (
+                seed,
+                ', '.join('%d %s' % (n, what) for what, n in sorted(player.counts.items())) or 'nothing',
+                '' if isinstance(failure, Failure) else 'the browser broke off (%s): ' % type(failure).__name__,
+                failure,
+            ),
+            flush=True,
+        )
         print('the last moves:\n  ' + '\n  '.join(player.moves), flush=True)
         return 1
     finally:
         player.quit()
     elapsed = time.monotonic() - started
-    print('web random player: passed, seed %d: %d moves in %.0f s: %s'
-          % (seed, actions, elapsed, ', '.join('%d %s' % (n, what) for what, n in sorted(player.counts.items()))),
-          flush=True)
+    print(
+        'web random player: passed, seed %d: %d moves in %.0f s: %s'
+        % (seed, actions, elapsed, ', '.join('%d %s' % (n, what) for what, n in sorted(player.counts.items()))),
+        flush=True,
+    )
     return 0
 
 

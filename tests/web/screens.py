@@ -67,14 +67,20 @@ def symbol_mask(cell, inset=4):
     """The pixels of a cell's symbol: those far from the colour at the cell's
     rim, inside the bevel, as a set of (x, y)."""
     rim = cell.getpixel((inset, inset))
-    return {(x, y) for y in range(inset, cell.height - inset) for x in range(inset, cell.width - inset)
-            if sum(abs(a - b) for a, b in zip(cell.getpixel((x, y)), rim)) > 96}
+    return {
+        (x, y)
+        for y in range(inset, cell.height - inset)
+        for x in range(inset, cell.width - inset)
+        if sum(abs(a - b) for a, b in zip(cell.getpixel((x, y)), rim)) > 96
+    }
 
 
 def within_a_pixel(a, b):
     """Whether every pixel of each mask lies within one pixel of the other's."""
+
     def near(mask, other):
         return all(any((x + dx, y + dy) in other for dx in (-1, 0, 1) for dy in (-1, 0, 1)) for x, y in mask)
+
     return near(a, b) and near(b, a)
 
 
@@ -95,7 +101,10 @@ def _lab(pixel):
     x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047
     y = 0.2126 * r + 0.7152 * g + 0.0722 * b
     z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883
-    f = lambda t: t ** (1 / 3) if t > 216 / 24389 else (24389 / 27 * t + 16) / 116
+
+    def f(t):
+        return t ** (1 / 3) if t > 216 / 24389 else (24389 / 27 * t + 16) / 116
+
     return 116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))
 
 
@@ -120,11 +129,18 @@ def shape_in(cell, plain, bevel=2, clear=20):
     left, right = min(x for x, _ in on), max(x for x, _ in on)
     top, bottom = min(y for _, y in on), max(y for _, y in on)
     width, height = right - left + 1, bottom - top + 1
-    row = lambda y: sum((x, y) in on for x in range(left, right + 1))
-    corner = lambda x, y, dx, dy: bool({(x, y), (x + dx, y), (x, y + dy), (x + dx, y + dy)} & on)
+
+    def row(y):
+        return sum((x, y) in on for x in range(left, right + 1))
+
+    def corner(x, y, dx, dy):
+        return bool({(x, y), (x + dx, y), (x, y + dy), (x + dx, y + dy)} & on)
+
     qx, qy = width // 4, height // 4
-    diagonals = all(p in on for p in ((left + qx, top + qy), (right - qx, top + qy),
-                                      (left + qx, bottom - qy), (right - qx, bottom - qy)))
+    diagonals = all(
+        p in on
+        for p in ((left + qx, top + qy), (right - qx, top + qy), (left + qx, bottom - qy), (right - qx, bottom - qy))
+    )
     centre_x, centre_y = left + (width - 1) // 2, top + (height - 1) // 2
     top_middle = (centre_x, top + 1) in on
     left_middle = (left + 1, centre_y) in on

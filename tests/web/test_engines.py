@@ -35,7 +35,7 @@ from page_test import CLEAR, PASSWORD_PREFIX, PageTest
 
 ENGINE_NAME = None
 ENGINE = None
-CANNOT = {}   # what the engine could not do -> (why, [for which checks])
+CANNOT = {}  # what the engine could not do -> (why, [for which checks])
 
 
 def setUpModule():
@@ -105,8 +105,9 @@ class EngineTest(PageTest):
             self.skipTest('%s cannot do %s: %s' % (ENGINE_NAME, what, self.engine.cannot_do(what)))
 
     def centre(self, element):
-        return self.js('const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]',
-                       element)
+        return self.js(
+            'const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]', element
+        )
 
     def focused_name(self):
         return self.js("return document.activeElement.getAttribute('aria-label')")
@@ -120,11 +121,14 @@ class Play(EngineTest):
         """Arrow keys walk the focus to each cell the solution presses, with
         Space or Return; the boxes take Return and Escape."""
         self.start(3, 2)
-        marked = lambda: self.js("return getComputedStyle(document.activeElement, '::after').content") != 'none'
+
+        def marked():
+            return self.js("return getComputedStyle(document.activeElement, '::after').content") != 'none'
+
         focus = self.can(engines.WINDOW_FOCUS, 'the focus mark and Return on the box\'s OK')
         self.assertRegex(self.focused_name(), '^1行1列 ')
-        self.assertFalse(marked())   # none in a game the mouse started
-        self.driver.switch_to.active_element.send_keys(Keys.ARROW_UP)   # the edge holds the focus
+        self.assertFalse(marked())  # none in a game the mouse started
+        self.driver.switch_to.active_element.send_keys(Keys.ARROW_UP)  # the edge holds the focus
         self.assertRegex(self.focused_name(), '^1行1列 ')
         if focus:
             self.assertTrue(marked())
@@ -132,8 +136,9 @@ class Play(EngineTest):
         at = 0
         for turn, k in enumerate(clicks, start=1):
             (row, column), (from_row, from_column) = divmod(k, 3), divmod(at, 3)
-            steps = ((Keys.ARROW_DOWN if row > from_row else Keys.ARROW_UP) * abs(row - from_row)
-                     + (Keys.ARROW_RIGHT if column > from_column else Keys.ARROW_LEFT) * abs(column - from_column))
+            steps = (Keys.ARROW_DOWN if row > from_row else Keys.ARROW_UP) * abs(row - from_row) + (
+                Keys.ARROW_RIGHT if column > from_column else Keys.ARROW_LEFT
+            ) * abs(column - from_column)
             for key in steps:
                 self.driver.switch_to.active_element.send_keys(key)
             self.assertRegex(self.focused_name(), '^%d行%d列 ' % (row + 1, column + 1))
@@ -173,8 +178,9 @@ class Boxes(EngineTest):
         """Opens the password box; its field, empty and with the keyboard."""
         self.choose('ゲーム', 'パスワード')
         self.wait(lambda d: self.js("return document.getElementById('ask').open"))
-        self.assertEqual((self.by_id('askTitle').text, self.by_id('askPrompt').text),
-                         ('Zentile', 'Please Input Password!!'))
+        self.assertEqual(
+            (self.by_id('askTitle').text, self.by_id('askPrompt').text), ('Zentile', 'Please Input Password!!')
+        )
         self.assertEqual(self.js('return document.activeElement.id'), 'askInput')
         field = self.by_id('askInput')
         self.assertEqual(field.get_attribute('value'), '')
@@ -184,8 +190,13 @@ class Boxes(EngineTest):
         """A right or wrong password, given by OK or Return or taken back by
         Cancel or Escape, from the title and during a game."""
         s322, s341 = shared_cases.password_for('S322'), shared_cases.password_for('S341')
-        ok = lambda: self.by_id('ask').find_element(By.CSS_SELECTOR, 'button[value=ok]').click()
-        cancel = lambda: self.by_id('ask').find_element(By.CSS_SELECTOR, 'button[value=cancel]').click()
+
+        def ok():
+            return self.by_id('ask').find_element(By.CSS_SELECTOR, 'button[value=ok]').click()
+
+        def cancel():
+            return self.by_id('ask').find_element(By.CSS_SELECTOR, 'button[value=cancel]').click()
+
         rows = [
             ('wrong, by OK', 'not a password', ok, None),
             ('right, cancelled', s322, cancel, None),
@@ -223,9 +234,13 @@ class Boxes(EngineTest):
 class AttractLoop(EngineTest):
     def test_title_moves_on_to_the_pictures_and_a_click_comes_back(self):
         # The real timings: seven seconds of title, then a picture every five.
-        shown = lambda d: self.js("const p = document.getElementById('imgOpening');"
-                                  "return !document.getElementById('fraOpening').hidden && !p.hidden && p.complete"
-                                  " && p.naturalWidth > 0 && p.currentSrc.split('/').pop()")
+        def shown(d):
+            return self.js(
+                "const p = document.getElementById('imgOpening');"
+                "return !document.getElementById('fraOpening').hidden && !p.hidden && p.complete"
+                " && p.naturalWidth > 0 && p.currentSrc.split('/').pop()"
+            )
+
         picture = re.compile(r'opening(\d)(@\d+x)?\.(jpg|webp)$')
         self.wait(lambda d: picture.match(shown(d) or ''), timeout=20)
         self.assertEqual(picture.match(shown(None)).group(1), '0')
@@ -241,8 +256,9 @@ class AttractLoop(EngineTest):
 
 
 class VersionDialog(EngineTest):
-    test_version_dialog_opens_once_and_leaves_the_game_playable = \
+    test_version_dialog_opens_once_and_leaves_the_game_playable = (
         test_page.Boxes.test_version_dialog_opens_once_and_leaves_the_game_playable
+    )
 
     def test_escape_closes_it(self):
         self.choose('ヘルプ', 'バージョン情報')
@@ -261,18 +277,23 @@ class ScreenReader(EngineTest):
         technology reads them: cells, menus, the status bar and the boxes."""
         self.start(3, 2)
         expected = [(c[0], 'button', c[0].get_attribute('aria-label')) for c in self.cells()]
-        expected += [(self.by_id('menubar'), 'menubar', 'メニュー'),
-                     (self.by_id('mnuGame'), 'menuitem', 'ゲーム'),
-                     (self.by_id('StatusBar1'), 'status', '')]
+        expected += [
+            (self.by_id('menubar'), 'menubar', 'メニュー'),
+            (self.by_id('mnuGame'), 'menuitem', 'ゲーム'),
+            (self.by_id('StatusBar1'), 'status', ''),
+        ]
         # What each panel of the status bar tells, beside its text.
-        self.assertEqual([self.by_id(p).get_attribute('aria-description') for p in ('panel1', 'panel2')],
-                         ['ステージ', 'ターン'])
+        self.assertEqual(
+            [self.by_id(p).get_attribute('aria-description') for p in ('panel1', 'panel2')], ['ステージ', 'ターン']
+        )
         self.choose('ヘルプ', 'バージョン情報')
         expected.append((self.by_id('frmVersion'), 'dialog', 'Zentile'))
         for element, role, name in expected:
             with self.subTest(role=role, name=name):
-                self.assertTrue(self.engine.accessible_is(element, role, name),
-                                '%s is not a %s named %r' % (element.get_attribute('id') or 'a cell', role, name))
+                self.assertTrue(
+                    self.engine.accessible_is(element, role, name),
+                    '%s is not a %s named %r' % (element.get_attribute('id') or 'a cell', role, name),
+                )
         self.by_id('cmdClose').click()
 
 
@@ -280,6 +301,7 @@ class FitChecks:
     """test_fit.py's measures of the fit, on the screens the engine can
     make: at another device scale where it can emulate one, else at its
     display's."""
+
     geometry = test_fit.Fit.geometry
     rect = test_fit.Fit.rect
     assertInside = test_fit.Fit.assertInside
@@ -314,14 +336,18 @@ class FitChecks:
 class Fit(FitChecks, EngineTest):
     """test_fit.py's tests. The finger-sized menus of a phone need a touch
     screen, which only Chromium emulates: test_fit.py checks them there."""
-    test_every_screen_shows_the_whole_game_crisp_and_as_large_as_fits = \
+
+    test_every_screen_shows_the_whole_game_crisp_and_as_large_as_fits = (
         test_fit.Fit.test_every_screen_shows_the_whole_game_crisp_and_as_large_as_fits
+    )
     test_desktop_centres_the_game_in_a_window_frame = test_fit.Fit.test_desktop_centres_the_game_in_a_window_frame
-    test_boxes_stay_over_the_game_and_inside_small_and_large_screens = \
+    test_boxes_stay_over_the_game_and_inside_small_and_large_screens = (
         test_fit.Fit.test_boxes_stay_over_the_game_and_inside_small_and_large_screens
+    )
     test_turning_the_phone_in_a_box_keeps_it_usable = test_fit.Fit.test_turning_the_phone_in_a_box_keeps_it_usable
-    test_turning_the_phone_with_a_menu_open_keeps_it_usable = \
+    test_turning_the_phone_with_a_menu_open_keeps_it_usable = (
         test_fit.Fit.test_turning_the_phone_with_a_menu_open_keeps_it_usable
+    )
 
     def test_first_frame_shows_the_game_in_place_while_the_module_is_late(self):
         self.need(engines.BEFORE_PAGE, 'the first frame of a slow start')
@@ -331,6 +357,7 @@ class Fit(FitChecks, EngineTest):
 class HighDensityDisplay(FitChecks, EngineTest):
     """A second browser, on a display of two device pixels per pixel of its
     own rather than emulated, as a phone's: every engine draws at it."""
+
     game_scale = test_page.HighDensityScreen.game_scale
     drawn_for = test_page.HighDensityScreen.drawn_for
     test_pictures_drawn_for_the_density = test_page.HighDensityScreen.test_pictures_drawn_for_the_density
@@ -349,8 +376,11 @@ class HighDensityDisplay(FitChecks, EngineTest):
             cls.server.stop()
 
     def test_crisp_fit_with_the_boxes_over_the_game(self):
-        for name, screen in (('desktop', test_fit.DESKTOP), ('phone upright', test_fit.PORTRAIT),
-                             ('phone sideways', test_fit.LANDSCAPE)):
+        for name, screen in (
+            ('desktop', test_fit.DESKTOP),
+            ('phone upright', test_fit.PORTRAIT),
+            ('phone sideways', test_fit.LANDSCAPE),
+        ):
             with self.subTest(name):
                 g = self.on_screen(screen[0], screen[1], 2)
                 scale = self.assertCrispFit(g)
@@ -372,6 +402,7 @@ class Offline(EngineTest):
     """After one visit the page plays with its server stopped: its service
     worker keeps the site. Each test has a server of its own, a new origin
     without a worker."""
+
     site_files = test_offline.OfflineAfterOneVisit.site_files
     site = property(lambda self: page_test.SITE)
 
@@ -409,20 +440,24 @@ class Offline(EngineTest):
         self.assertEqual(scope, self.server.url)
         # Only the site's files are kept, the page under its folder's address
         # too, and of the pictures those of this screen's density.
-        kept = self.engine.run_async('const c = await caches.open((await caches.keys())[0]);'
-                                     'return (await c.keys()).map((r) => r.url.slice(location.href.length));')
+        kept = self.engine.run_async(
+            'const c = await caches.open((await caches.keys())[0]);'
+            'return (await c.keys()).map((r) => r.url.slice(location.href.length));'
+        )
         pictures = self.js('return zentilePage.pictureFiles()')
         expected = [f for f in self.site_files() if not test_offline.drawn_per_scale(f) or f in pictures]
         self.assertEqual(sorted(kept), sorted(expected + ['']))
         self.stop_server()
         self.open_page()
         self.assertTrue(self.title_shown())
-        failed = self.engine.run_async('const failed = [];'
-                                       'for (const file of zentilePage.pictureFiles()) {'
-                                       '  const picture = new Image(); picture.src = file;'
-                                       '  await picture.decode().catch(() => failed.push(file));'
-                                       '}'
-                                       'return failed;')
+        failed = self.engine.run_async(
+            'const failed = [];'
+            'for (const file of zentilePage.pictureFiles()) {'
+            '  const picture = new Image(); picture.src = file;'
+            '  await picture.decode().catch(() => failed.push(file));'
+            '}'
+            'return failed;'
+        )
         self.assertEqual(failed, [], 'pictures that do not show offline')
         self.start(3, 2)
         self.assertEqual(self.status(), ('S321', '1ターン'))
@@ -438,11 +473,14 @@ class Offline(EngineTest):
 class Console(EngineTest):
     def test_errors_reach_the_test(self):
         # Else the check after every test would pass on an engine whose errors go nowhere.
-        self.js("console.error('zentile console check');"
-                "setTimeout(() => { throw new Error('zentile thrown check'); });")
+        self.js(
+            "console.error('zentile console check');" "setTimeout(() => { throw new Error('zentile thrown check'); });"
+        )
         seen = []
-        self.wait(lambda d: seen.extend(self.engine.console_errors())
-                  or sum(1 for e in seen if 'zentile console check' in e or 'zentile thrown check' in e) == 2)
+        self.wait(
+            lambda d: seen.extend(self.engine.console_errors())
+            or sum(1 for e in seen if 'zentile console check' in e or 'zentile thrown check' in e) == 2
+        )
 
 
 if __name__ == '__main__':

@@ -22,18 +22,22 @@ from selenium.webdriver.common.keys import Keys
 import page_test
 from page_test import PageTest
 
-MARGIN = 2            # CSS pixels the page keeps free around the game
-TOUCH_TARGET = 24     # the smallest target for a finger
-CELL_TARGET = 44      # the smallest cell on a phone
+MARGIN = 2  # CSS pixels the page keeps free around the game
+TOUCH_TARGET = 24  # the smallest target for a finger
+CELL_TARGET = 44  # the smallest cell on a phone
 
 DESKTOP = (1280, 800, 1, False)
 PORTRAIT = (390, 844, 3, True)
 LANDSCAPE = (844, 390, 3, True)
 NARROW = (320, 568, 2, True)
 SCREENS = [
-    ('desktop', DESKTOP), ('phone upright', PORTRAIT), ('phone sideways', LANDSCAPE),
-    ('narrow phone', NARROW), ('smallest', (280, 400, 1, False)),
-    ('tablet at 1.5', (800, 1280, 1.5, True)), ('large', (3840, 2160, 1, False)),
+    ('desktop', DESKTOP),
+    ('phone upright', PORTRAIT),
+    ('phone sideways', LANDSCAPE),
+    ('narrow phone', NARROW),
+    ('smallest', (280, 400, 1, False)),
+    ('tablet at 1.5', (800, 1280, 1.5, True)),
+    ('large', (3840, 2160, 1, False)),
     ('large at 2', (1920, 1080, 2, False)),
 ]
 
@@ -42,8 +46,7 @@ SCREENS = [
 LONG_NOTICE = 'このパスワードを作者にメールでお送り頂ければＺＴマスターとして認定されます。'
 
 # Every menu of the bar, each opened from a closed bar.
-MENUS = [('ゲーム',), ('ゲーム', 'スタート'), ('ゲーム', 'スタート', '３×３'), ('ゲーム', 'スタート', '５×５'),
-         ('ゲーム', 'スタート', '７×７'), ('ヘルプ',)]
+MENUS = [('ゲーム',), ('ゲーム', 'スタート'), ('ゲーム', 'スタート', '３×３'), ('ゲーム', 'スタート', '５×５'), ('ゲーム', 'スタート', '７×７'), ('ヘルプ',)]
 
 # Everything the page needs to judge a fit, measured in one go.
 GEOMETRY = """
@@ -68,7 +71,10 @@ FIRST_FRAME = """
 requestAnimationFrame(() => {
   const stage = document.getElementById('stage');   // none yet in a frame before the page is read
   const r = stage && stage.getBoundingClientRect();
-  window.firstFrame = { ready: document.body?.dataset.ready === 'true', stage: r && [r.left, r.top, r.right, r.bottom] };
+  window.firstFrame = {
+    ready: document.body?.dataset.ready === 'true',
+    stage: r && [r.left, r.top, r.right, r.bottom],
+  };
 });
 """
 
@@ -120,12 +126,22 @@ class Fit(PageTest):
         """Makes the window a screen of that size, density and pointer, and
         waits until the page says it has fitted itself to it: the view's new
         size shows before the page has had its resize."""
-        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
-                                    {'enabled': touch, 'maxTouchPoints': 5 if touch else 1})
-        self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-            'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': touch,
-            'screenOrientation': {'type': 'portraitPrimary' if height >= width else 'landscapePrimary',
-                                  'angle': 0 if height >= width else 90}})
+        self.driver.execute_cdp_cmd(
+            'Emulation.setTouchEmulationEnabled', {'enabled': touch, 'maxTouchPoints': 5 if touch else 1}
+        )
+        self.driver.execute_cdp_cmd(
+            'Emulation.setDeviceMetricsOverride',
+            {
+                'width': width,
+                'height': height,
+                'deviceScaleFactor': ratio,
+                'mobile': touch,
+                'screenOrientation': {
+                    'type': 'portraitPrimary' if height >= width else 'landscapePrimary',
+                    'angle': 0 if height >= width else 90,
+                },
+            },
+        )
         fitted = '%dx%d@%g%s' % (width, height, ratio, ' touch' if touch else '')
         self.wait(lambda d: self.js('return document.documentElement.dataset.fitted') == fitted)
 
@@ -138,19 +154,26 @@ class Fit(PageTest):
         return self.js(GEOMETRY)
 
     def rect(self, element):
-        return self.js('const r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom];',
-                       element)
+        return self.js(
+            'const r = arguments[0].getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom];', element
+        )
 
     # --- What every fit keeps ----------------------------------------------
 
     def assertInside(self, rect, view, what):
         left, top, right, bottom = rect
-        self.assertTrue(left >= -0.01 and top >= -0.01 and right <= view[0] + 0.01 and bottom <= view[1] + 0.01,
-                        '%s %s outside the view %s' % (what, rect, view))
+        self.assertTrue(
+            left >= -0.01 and top >= -0.01 and right <= view[0] + 0.01 and bottom <= view[1] + 0.01,
+            '%s %s outside the view %s' % (what, rect, view),
+        )
 
     def assertOnDevicePixels(self, value, ratio, what):
-        self.assertAlmostEqual(value * ratio, round(value * ratio), delta=0.02,
-                               msg='%s %s is not on whole device pixels at %s' % (what, value, ratio))
+        self.assertAlmostEqual(
+            value * ratio,
+            round(value * ratio),
+            delta=0.02,
+            msg='%s %s is not on whole device pixels at %s' % (what, value, ratio),
+        )
 
     def assertTarget(self, element, least, what):
         left, top, right, bottom = self.rect(element)
@@ -174,18 +197,24 @@ class Fit(PageTest):
         self.assertOnDevicePixels(g['game'][1], ratio, 'the top edge')
         if not g['framed']:
             larger = scale + 1 / ratio
-            self.assertTrue(g['design'][0] * larger > view[0] - 2 * MARGIN or g['design'][1] * larger > view[1] - 2 * MARGIN,
-                            'scale %s, but %s would fit %s' % (scale, larger, view))
+            self.assertTrue(
+                g['design'][0] * larger > view[0] - 2 * MARGIN or g['design'][1] * larger > view[1] - 2 * MARGIN,
+                'scale %s, but %s would fit %s' % (scale, larger, view),
+            )
         # The title's icon and the opening pictures drawn for the density
         # shown, or the finest there is; the pictures in WebP, which Chromium decodes.
         density = scale * ratio
-        for name, pattern in ((g['icon'].rsplit('/', 1)[1], r'zentile(@(\d)x)?\.png'),
-                              (g['opening'], r'art/opening0(@(\d)x)?\.webp')):
+        for name, pattern in (
+            (g['icon'].rsplit('/', 1)[1], r'zentile(@(\d)x)?\.png'),
+            (g['opening'], r'art/opening0(@(\d)x)?\.webp'),
+        ):
             match = re.fullmatch(pattern, name)
             self.assertTrue(match, name)
             drawn = int(match.group(2) or 1)
-            self.assertTrue(drawn >= density - 0.01 or drawn == page_test.finest_picture_scale(),
-                            '%s at density %s' % (name, density))
+            self.assertTrue(
+                drawn >= density - 0.01 or drawn == page_test.finest_picture_scale(),
+                '%s at density %s' % (name, density),
+            )
         return scale
 
     # --- Tests --------------------------------------------------------------
@@ -196,7 +225,9 @@ class Fit(PageTest):
                 self.assertCrispFit(self.on_screen(*screen))
 
     def test_every_menu_opens_whole_and_over_none_of_the_menus_it_comes_from(self):
-        overlap = lambda a, b: min(a[2], b[2]) - max(a[0], b[0]) > 0.5 and min(a[3], b[3]) - max(a[1], b[1]) > 0.5
+        def overlap(a, b):
+            return min(a[2], b[2]) - max(a[0], b[0]) > 0.5 and min(a[3], b[3]) - max(a[1], b[1]) > 0.5
+
         for name, screen in SCREENS:
             view = self.on_screen(*screen)['view']
             for path in MENUS:
@@ -209,8 +240,10 @@ class Fit(PageTest):
                         self.assertInside(opened['menu'], view, what)
                         for menu in before:
                             for item in menu['items']:
-                                self.assertFalse(overlap(opened['menu'], item),
-                                                 '%s %s covers an item at %s' % (what, opened['menu'], item))
+                                self.assertFalse(
+                                    overlap(opened['menu'], item),
+                                    '%s %s covers an item at %s' % (what, opened['menu'], item),
+                                )
                     finally:
                         # A click on the open menu's title, as a player closes it.
                         self.driver.find_element(By.CSS_SELECTOR, '#menubar .top.open > [role=menuitem]').click()
@@ -293,8 +326,12 @@ class Fit(PageTest):
         self.by_id('cmdClose').click()
 
     def test_boxes_stay_over_the_game_and_inside_small_and_large_screens(self):
-        for name, screen in [('320 wide', (320, 568, 2, True)), ('smallest', (280, 400, 1, False)),
-                             ('desktop', DESKTOP), ('large', (3840, 2160, 1, False))]:
+        for name, screen in [
+            ('320 wide', (320, 568, 2, True)),
+            ('smallest', (280, 400, 1, False)),
+            ('desktop', DESKTOP),
+            ('large', (3840, 2160, 1, False)),
+        ]:
             with self.subTest(name):
                 g = self.on_screen(*screen)
                 scale = self.scale_of(g)
@@ -306,8 +343,10 @@ class Fit(PageTest):
                 if self.box_scale(version) < scale - 1e-6:
                     # Shrunk to the screen: as large as fits, not a smaller sharp step.
                     left, top, right, bottom = self.rect(version)
-                    self.assertTrue(right - left >= g['view'][0] - 2 * MARGIN - 1
-                                    or bottom - top >= g['view'][1] - 2 * MARGIN - 1, (left, top, right, bottom))
+                    self.assertTrue(
+                        right - left >= g['view'][0] - 2 * MARGIN - 1 or bottom - top >= g['view'][1] - 2 * MARGIN - 1,
+                        (left, top, right, bottom),
+                    )
                 self.by_id('cmdClose').click()
                 self.start(3, 2)
                 self.assertEqual(self.play_to_clear(2), page_test.CLEAR)
@@ -325,14 +364,18 @@ class Fit(PageTest):
                 self.choose('ヘルプ', 'バージョン情報')
                 dialog, rule = self.js(VERSION_RULE)
                 self.by_id('cmdClose').click()
-                self.assertTrue(rule[0] >= dialog[0] - 0.01 and rule[2] <= dialog[2] + 0.01,
-                                'the rule %s runs past the version dialog\'s border, inside it %s' % (rule, dialog))
+                self.assertTrue(
+                    rule[0] >= dialog[0] - 0.01 and rule[2] <= dialog[2] + 0.01,
+                    'the rule %s runs past the version dialog\'s border, inside it %s' % (rule, dialog),
+                )
 
     def test_boxes_with_the_longest_text_at_the_games_scale_and_within_their_width(self):
         """Each box wraps the longest text within its widest, its border
         included, and at that width still shows at the game's scale."""
-        opening = (('message box', 'box', 'zentilePage.showMessage(arguments[0])'),
-                   ('password box', 'ask', "zentilePage.askText(arguments[0], 'Zentile')"))
+        opening = (
+            ('message box', 'box', 'zentilePage.showMessage(arguments[0])'),
+            ('password box', 'ask', "zentilePage.askText(arguments[0], 'Zentile')"),
+        )
         for name, screen in SCREENS:
             g = self.on_screen(*screen)
             scale = self.scale_of(g)
@@ -344,15 +387,24 @@ class Fit(PageTest):
                         "const d = arguments[0], r = d.getBoundingClientRect();"
                         "const s = new DOMMatrix(getComputedStyle(d).transform).a;"
                         "return { scale: s, width: (r.right - r.left) / s, rect: [r.left, r.top, r.right, r.bottom] };",
-                        self.by_id(box))
+                        self.by_id(box),
+                    )
                     self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
                     self.wait(lambda d: not self.js('return arguments[0].open', self.by_id(box)))
                     # Its widest: the screen less the margins, at the game's scale.
                     widest = (g['view'][0] - 2 * MARGIN) / scale
-                    self.assertLessEqual(measured['width'], widest + 0.05, '%s %s wide, its border included, '
-                                         'wider than its widest %s' % (what, measured['width'], widest))
-                    self.assertAlmostEqual(measured['scale'], scale, delta=1e-4,
-                                           msg='%s drawn at %s, the game at %s' % (what, measured['scale'], scale))
+                    self.assertLessEqual(
+                        measured['width'],
+                        widest + 0.05,
+                        '%s %s wide, its border included, '
+                        'wider than its widest %s' % (what, measured['width'], widest),
+                    )
+                    self.assertAlmostEqual(
+                        measured['scale'],
+                        scale,
+                        delta=1e-4,
+                        msg='%s drawn at %s, the game at %s' % (what, measured['scale'], scale),
+                    )
                     self.assertInside(measured['rect'], g['view'], what)
 
     def box_scale(self, dialog):
@@ -361,8 +413,9 @@ class Fit(PageTest):
     def assertCentredOnTheGame(self, dialog):
         box, game = self.rect(dialog), self.geometry()['game']
         for low, high in ((0, 2), (1, 3)):
-            self.assertLessEqual(abs((box[low] + box[high]) - (game[low] + game[high])) / 2, 1,
-                                 'box %s, game %s' % (box, game))
+            self.assertLessEqual(
+                abs((box[low] + box[high]) - (game[low] + game[high])) / 2, 1, 'box %s, game %s' % (box, game)
+            )
 
     def test_turning_the_phone_in_a_box_keeps_it_usable(self):
         self.on_screen(*PORTRAIT)
@@ -379,7 +432,7 @@ class Fit(PageTest):
                 self.assertEqual(self.js('return document.activeElement.id'), 'askInput')
                 self.assertCentredOnTheGame(self.by_id('ask'))
         field.send_keys('pe')
-        self.assertEqual(field.get_attribute('value'), 'wipe')   # nothing typed lost or doubled
+        self.assertEqual(field.get_attribute('value'), 'wipe')  # nothing typed lost or doubled
         field.send_keys(Keys.ESCAPE)
         self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
         self.settle()
@@ -388,8 +441,10 @@ class Fit(PageTest):
     def test_the_fit_itself_moves_open_boxes(self):
         """Boxes in place as soon as the page has fitted to a resize that no
         visualViewport event follows."""
-        for name, opening, box in (('password box', ('ゲーム', 'パスワード'), 'ask'),
-                                   ('version dialog', ('ヘルプ', 'バージョン情報'), 'frmVersion')):
+        for name, opening, box in (
+            ('password box', ('ゲーム', 'パスワード'), 'ask'),
+            ('version dialog', ('ヘルプ', 'バージョン情報'), 'frmVersion'),
+        ):
             with self.subTest(name):
                 self.emulate(*PORTRAIT)
                 with self.before_the_page(NO_VISUAL_VIEWPORT_EVENTS):
@@ -427,8 +482,10 @@ class Fit(PageTest):
                 self.assertEqual(self.js('return document.elementFromPoint(arguments[0], arguments[1])', x, y), cell)
                 if screen[3]:
                     for kind in ('touchStart', 'touchEnd'):
-                        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {
-                            'type': kind, 'touchPoints': [{'x': x, 'y': y}] if kind == 'touchStart' else []})
+                        self.driver.execute_cdp_cmd(
+                            'Input.dispatchTouchEvent',
+                            {'type': kind, 'touchPoints': [{'x': x, 'y': y}] if kind == 'touchStart' else []},
+                        )
                 else:
                     cell.click()
                 self.settle()

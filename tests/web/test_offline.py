@@ -64,8 +64,11 @@ class OfflineTest(PageTest):
     def close_site(self):
         try:
             # The browser logs failed downloads and a refused worker; a script error is never logged.
-            errors = [entry['message'] for entry in self.driver.get_log('browser')
-                      if entry['level'] == 'SEVERE' and entry.get('source') != 'network']
+            errors = [
+                entry['message']
+                for entry in self.driver.get_log('browser')
+                if entry['level'] == 'SEVERE' and entry.get('source') != 'network'
+            ]
             self.assertEqual(errors, [])
         finally:
             self.browser.quit()
@@ -87,7 +90,9 @@ class OfflineTest(PageTest):
         """Runs script as the body of an async function and returns its result."""
         return self.driver.execute_async_script(
             'const done = arguments[arguments.length - 1];'
-            '(async () => {' + script + '})(...arguments).then(done, (e) => done("error: " + e));', *args)
+            '(async () => {' + script + '})(...arguments).then(done, (e) => done("error: " + e));',
+            *args
+        )
 
     def worker_ready(self):
         """Waits until the worker of the page's folder is active; returns its cache's name."""
@@ -113,17 +118,21 @@ class OfflineTest(PageTest):
 
     def kept_files(self):
         """The files in the worker's cache, by their place in the site."""
-        return self.run_async('const c = await caches.open((await caches.keys())[0]);'
-                              'return (await c.keys()).map((r) => r.url.slice(location.href.length));')
+        return self.run_async(
+            'const c = await caches.open((await caches.keys())[0]);'
+            'return (await c.keys()).map((r) => r.url.slice(location.href.length));'
+        )
 
     def pictures_that_fail_offline(self):
         """The pictures of this screen that do not decode, fetched as the page fetches them."""
-        return self.run_async('const failed = [];'
-                              'for (const file of zentilePage.pictureFiles()) {'
-                              '  const picture = new Image(); picture.src = file;'
-                              '  await picture.decode().catch(() => failed.push(file));'
-                              '}'
-                              'return failed;')
+        return self.run_async(
+            'const failed = [];'
+            'for (const file of zentilePage.pictureFiles()) {'
+            '  const picture = new Image(); picture.src = file;'
+            '  await picture.decode().catch(() => failed.push(file));'
+            '}'
+            'return failed;'
+        )
 
     def board(self):
         return [c[3] for c in self.cells()]
@@ -157,6 +166,7 @@ class Installable(OfflineTest):
 class InstalledFromASubFolder(OfflineTest):
     """The manifest, as the browser reads it, names the site's own folder as
     the app's start, scope and identity, wherever the folder is."""
+
     sub_path = SUB_PATH
 
     def test_manifest_starts_the_app_at_the_page_of_its_folder(self):
@@ -165,8 +175,10 @@ class InstalledFromASubFolder(OfflineTest):
         self.assertEqual(manifest['errors'], [])
         app = manifest['manifest']
         self.driver.get(app['startUrl'])
-        self.assertEqual(self.js("return [location.href, document.querySelector('link[rel=manifest]')?.href ?? null]"),
-                         [self.page_url, manifest['url']])
+        self.assertEqual(
+            self.js("return [location.href, document.querySelector('link[rel=manifest]')?.href ?? null]"),
+            [self.page_url, manifest['url']],
+        )
         self.wait(lambda d: self.js("return document.body.dataset.ready === 'true'"))
         self.assertTrue(self.title_shown())
         self.assertEqual(app['scope'], self.page_url)
@@ -198,9 +210,11 @@ class OfflineAfterOneVisit(OfflineTest):
         # still goes through the worker, to the host first.
         self.first_visit()
         self.start_and_read_board()
-        sources = self.js("return Object.fromEntries([...performance.getEntriesByType('navigation'),"
-                          " ...performance.getEntriesByType('resource')]"
-                          ".map((e) => [e.name.slice(location.href.length), e.workerMatchedSourceType]))")
+        sources = self.js(
+            "return Object.fromEntries([...performance.getEntriesByType('navigation'),"
+            " ...performance.getEntriesByType('resource')]"
+            ".map((e) => [e.name.slice(location.href.length), e.workerMatchedSourceType]))"
+        )
         self.assertEqual(sources.pop('Zentile.dat'), 'fetch-event')
         self.assertIn('', sources)
         self.assertIn('zentile.css', sources)
@@ -238,16 +252,19 @@ class PicturesForTheScreen(OfflineTest):
     """A device downloads and keeps the pictures of the scale it shows,
     and fetches another scale when its density changes."""
 
-    SCREENS = [   # name, width, height, device pixels per CSS pixel, touch, the opening pictures' scale
+    SCREENS = [  # name, width, height, device pixels per CSS pixel, touch, the opening pictures' scale
         ('phone upright at 3', 390, 844, 3, True, 5),
         ('desktop at 1', 1280, 800, 1, False, 2),
     ]
 
     def emulate(self, width, height, ratio, touch):
-        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
-                                    {'enabled': touch, 'maxTouchPoints': 5 if touch else 1})
-        self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-            'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': touch})
+        self.driver.execute_cdp_cmd(
+            'Emulation.setTouchEmulationEnabled', {'enabled': touch, 'maxTouchPoints': 5 if touch else 1}
+        )
+        self.driver.execute_cdp_cmd(
+            'Emulation.setDeviceMetricsOverride',
+            {'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': touch},
+        )
 
     def kept_pictures(self):
         return sorted(f for f in self.kept_files() if drawn_per_scale(f))
@@ -332,6 +349,7 @@ class StageFileFromTheServerFirst(OfflineTest):
 class NewBuild(OfflineTest):
     """A site in a sub-folder, updated: the old build serves its page whole
     while the new one is fetched, and the next visit runs the new one."""
+
     sub_path = SUB_PATH
 
     def put_new_build(self):
@@ -339,14 +357,16 @@ class NewBuild(OfflineTest):
             page.write('<script>document.documentElement.dataset.build = "2";</script>\n')
         with open(os.path.join(self.site, 'zentile.css'), 'a', encoding='utf-8') as style:
             style.write(':root { --build: 2; }\n')
-        writer = os.environ.get('ZENTILE_WRITE_WORKER') or os.path.join(test_page.SITE, '..', 'write-worker.sh')
+        writer = os.environ.get('ZENTILE_WRITE_WORKER') or os.path.join(page_test.SITE, '..', 'write-worker.sh')
         if not os.path.isfile(writer):
             self.fail('no %s: set ZENTILE_WRITE_WORKER to the web build\'s write-worker.sh' % writer)
         subprocess.run(['sh', writer, self.site], check=True)
 
     def build_marks(self):
-        return self.js('return [document.documentElement.dataset.build || "1",'
-                       ' getComputedStyle(document.documentElement).getPropertyValue("--build").trim() || "1"]')
+        return self.js(
+            'return [document.documentElement.dataset.build || "1",'
+            ' getComputedStyle(document.documentElement).getPropertyValue("--build").trim() || "1"]'
+        )
 
     def leave(self):
         """Closes the page: the server's blank page, outside the site's folder,
@@ -354,11 +374,14 @@ class NewBuild(OfflineTest):
         with open(os.path.join(self.root, 'blank.html'), 'w', encoding='utf-8') as blank:
             blank.write('<!DOCTYPE html><title>blank</title>')
         self.driver.get(self.server.url + 'blank.html')
-        self.run_async('for (;;) {'
-                       '  const r = await navigator.serviceWorker.getRegistration(arguments[0]);'
-                       '  if (!r.waiting && r.active && r.active.state === "activated") return;'
-                       '  await new Promise((resolve) => setTimeout(resolve, 50));'
-                       '}', self.page_url)
+        self.run_async(
+            'for (;;) {'
+            '  const r = await navigator.serviceWorker.getRegistration(arguments[0]);'
+            '  if (!r.waiting && r.active && r.active.state === "activated") return;'
+            '  await new Promise((resolve) => setTimeout(resolve, 50));'
+            '}',
+            self.page_url,
+        )
 
     def test_next_visit_runs_the_new_build_and_drops_the_old_cache(self):
         self.first_visit()
@@ -371,8 +394,10 @@ class NewBuild(OfflineTest):
         # The visit that finds the change still runs the old build, all of it.
         self.open_page()
         self.assertEqual(self.build_marks(), ['1', '1'])
-        self.run_async('const r = await navigator.serviceWorker.getRegistration();'
-                       'while (!r.waiting) await new Promise((resolve) => setTimeout(resolve, 50));')
+        self.run_async(
+            'const r = await navigator.serviceWorker.getRegistration();'
+            'while (!r.waiting) await new Promise((resolve) => setTimeout(resolve, 50));'
+        )
         self.assertEqual(self.build_marks(), ['1', '1'])
         self.leave()
         self.open_page()
@@ -414,13 +439,16 @@ class WithoutTheWorker(OfflineTest):
         self.server.answer('/zentile-worker.js', reply(404, b'not found', 'text/plain'))
 
     def fill_the_quota(self):
-        self.driver.execute_cdp_cmd('Storage.overrideQuotaForOrigin',
-                                    {'origin': self.server.url.rstrip('/'), 'quotaSize': 1024})
+        self.driver.execute_cdp_cmd(
+            'Storage.overrideQuotaForOrigin', {'origin': self.server.url.rstrip('/'), 'quotaSize': 1024}
+        )
 
     def test_page_plays_when_the_worker_fails(self):
-        for name, fault in (('worker refused', self.refuse_the_worker),
-                            ('file not of the build', self.spoil_a_file),
-                            ('storage quota full', self.fill_the_quota)):
+        for name, fault in (
+            ('worker refused', self.refuse_the_worker),
+            ('file not of the build', self.spoil_a_file),
+            ('storage quota full', self.fill_the_quota),
+        ):
             with self.subTest(name):
                 fault()
                 self.open_page()
@@ -431,7 +459,8 @@ class WithoutTheWorker(OfflineTest):
                     '  const r = await navigator.serviceWorker.getRegistration();'
                     '  if (!r || !r.installing) return r ? [!!r.active, !!r.waiting] : null;'
                     '  await new Promise((resolve) => setTimeout(resolve, 50));'
-                    '}')
+                    '}'
+                )
                 self.assertIn(registration, (None, [False, False]))
                 self.assertFalse(self.js('return !!navigator.serviceWorker.controller'))
                 self.start(3, 2)

@@ -65,13 +65,17 @@ class Play(PageTest):
 
     def test_keyboard_play_with_focus_mark(self):
         self.start(3, 2)
-        focused = lambda: self.js("return document.activeElement.getAttribute('aria-label')")
-        mark = lambda: self.js(
-            "return getComputedStyle(document.activeElement, '::after').content")
+
+        def focused():
+            return self.js("return document.activeElement.getAttribute('aria-label')")
+
+        def mark():
+            return self.js("return getComputedStyle(document.activeElement, '::after').content")
+
         self.assertRegex(focused(), '^1行1列 ')
-        self.assertEqual(mark(), 'none')   # no mark in a game the mouse started
+        self.assertEqual(mark(), 'none')  # no mark in a game the mouse started
         body = self.driver.switch_to.active_element
-        body.send_keys(Keys.ARROW_LEFT)    # the edge holds the focus
+        body.send_keys(Keys.ARROW_LEFT)  # the edge holds the focus
         self.assertRegex(focused(), '^1行1列 ')
         self.driver.switch_to.active_element.send_keys(Keys.ARROW_RIGHT)
         self.driver.switch_to.active_element.send_keys(Keys.ARROW_DOWN)
@@ -85,7 +89,7 @@ class Play(PageTest):
         self.driver.switch_to.active_element.send_keys(Keys.RETURN)
         self.settle()
         self.assertEqual(self.status()[1], '3ターン')
-        self.assertEqual([c[3] for c in self.cells()], before)   # two colours: twice is back
+        self.assertEqual([c[3] for c in self.cells()], before)  # two colours: twice is back
 
         # Played to the clear with the keyboard alone.
         for k in self.solve(2):
@@ -95,7 +99,7 @@ class Play(PageTest):
             self.driver.switch_to.active_element.send_keys(Keys.SPACE)
             self.settle()
         self.assertEqual(self.box_text(), CLEAR)
-        self.answer_box(Keys.RETURN)   # the box has the keyboard
+        self.answer_box(Keys.RETURN)  # the box has the keyboard
         self.assertTrue(self.box_text().startswith(PASSWORD_PREFIX))
 
     def test_menus_by_keyboard(self):
@@ -110,8 +114,9 @@ class Play(PageTest):
     def test_tap_plays_like_a_click(self):
         self.start(3, 2)
         cell = self.cells()[4][0]
-        x, y = self.js('const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]',
-                       cell)
+        x, y = self.js(
+            'const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]', cell
+        )
         self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 1})
         try:
             for kind, points in (('touchStart', [{'x': x, 'y': y}]), ('touchEnd', [])):
@@ -128,7 +133,7 @@ class Play(PageTest):
         self.open_page(query)
         self.serve_stages(self.EVERY_STATE)
         self.start_stage(3, 4)
-        self.js('document.activeElement.blur()')   # no focus mark in the pictures
+        self.js('document.activeElement.blur()')  # no focus mark in the pictures
         cells = [(c[0], c[3]) for c in self.cells()]
         self.assertEqual([key for _, key in cells], [0, 1, 2, 3, 4, 0, 0, 0, 0])
         return cells
@@ -165,8 +170,10 @@ class Play(PageTest):
         for click in (None, 1, 1, 1):
             if click is not None:
                 self.click(self.cells()[click][0])
-            expected = ['%d行%d列 %s' % (i // 3 + 1, i % 3 + 1, names[key if key < 4 else 7])
-                        for i, (_, _, _, key) in enumerate(self.cells())]
+            expected = [
+                '%d行%d列 %s' % (i // 3 + 1, i % 3 + 1, names[key if key < 4 else 7])
+                for i, (_, _, _, key) in enumerate(self.cells())
+            ]
             self.assertEqual([c[0].get_attribute('aria-label') for c in self.cells()], expected)
 
     def test_held_keys_press_once(self):
@@ -178,22 +185,34 @@ class Play(PageTest):
         self.start(7, 2)
         start = [c[3] for c in self.cells()]
         self.assertEqual(self.focused_cell(), 0)
-        keys = {'Left': ('ArrowLeft', 37), 'Right': ('ArrowRight', 39), 'Up': ('ArrowUp', 38),
-                'Down': ('ArrowDown', 40), 'Return': ('Enter', 13), 'Space': (' ', 32)}
+        keys = {
+            'Left': ('ArrowLeft', 37),
+            'Right': ('ArrowRight', 39),
+            'Up': ('ArrowUp', 38),
+            'Down': ('ArrowDown', 40),
+            'Return': ('Enter', 13),
+            'Space': (' ', 32),
+        }
         codes = {'Return': 'Enter', 'Space': 'Space'}
         for hold in cases['holds']:
             key, code = keys[hold['key']]
-            event = {'key': key, 'code': codes.get(hold['key'], key), 'windowsVirtualKeyCode': code,
-                     'nativeVirtualKeyCode': code}
+            event = {
+                'key': key,
+                'code': codes.get(hold['key'], key),
+                'windowsVirtualKeyCode': code,
+                'nativeVirtualKeyCode': code,
+            }
             if hold['key'] in ('Return', 'Space'):
                 event['text'] = '\r' if key == 'Enter' else ' '
             for repeat in [False] + [True] * hold['repeats']:
-                self.driver.execute_cdp_cmd('Input.dispatchKeyEvent',
-                                            dict(event, type='keyDown', autoRepeat=repeat))
+                self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', dict(event, type='keyDown', autoRepeat=repeat))
             self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', dict(event, type='keyUp'))
             self.settle()
-            self.assertEqual((self.focused_cell(), self.status()[1]), (hold['focus'], '%dターン' % hold['turn']),
-                             '%(key)s held for %(repeats)d repeats' % hold)
+            self.assertEqual(
+                (self.focused_cell(), self.status()[1]),
+                (hold['focus'], '%dターン' % hold['turn']),
+                '%(key)s held for %(repeats)d repeats' % hold,
+            )
         turned = [1 - s if i in cases['turned'] else s for i, s in enumerate(start)]
         self.assertEqual([c[3] for c in self.cells()], turned)
         self.assertFalse(self.js("return document.getElementById('box').open"))
@@ -203,6 +222,7 @@ class Touch(PageTest):
     """A finger on a touch screen: each tap presses once, at once, framed
     cell or not; a long press neither selects nor opens a context menu; a tap
     beside an open menu closes it."""
+
     def setUp(self):
         super().setUp()
         self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 1})
@@ -213,13 +233,16 @@ class Touch(PageTest):
         super().tearDown()
 
     def centre(self, element):
-        return self.js('const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]',
-                       element)
+        return self.js(
+            'const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]', element
+        )
 
     def touch(self, x, y):
         """A finger down and up at (x, y); returns once the page has had the tap's click."""
         clicks = self.js('return window.clicks')
-        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})
+        self.driver.execute_cdp_cmd(
+            'Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]}
+        )
         self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
         try:
             self.wait(lambda d: self.js('return window.clicks') > clicks, timeout=2)
@@ -229,8 +252,9 @@ class Touch(PageTest):
 
     def key(self, name, code):
         for kind in ('rawKeyDown', 'keyUp'):
-            self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {'type': kind, 'key': name, 'code': name,
-                                                                   'windowsVirtualKeyCode': code})
+            self.driver.execute_cdp_cmd(
+                'Input.dispatchKeyEvent', {'type': kind, 'key': name, 'code': name, 'windowsVirtualKeyCode': code}
+            )
 
     def mark_shown(self):
         return self.js("return getComputedStyle(document.activeElement, '::after').content") != 'none'
@@ -243,9 +267,11 @@ class Touch(PageTest):
             self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
             self.settle()
 
-        for name, show_the_frame in (('arrow key', lambda: self.key('ArrowRight', 39)),
-                                     ('Tab', lambda: self.key('Tab', 9)),
-                                     ('Return in the password box', return_in_the_password_box)):
+        for name, show_the_frame in (
+            ('arrow key', lambda: self.key('ArrowRight', 39)),
+            ('Tab', lambda: self.key('Tab', 9)),
+            ('Return in the password box', return_in_the_password_box),
+        ):
             with self.subTest(name):
                 self.start(3, 2)
                 show_the_frame()
@@ -257,7 +283,7 @@ class Touch(PageTest):
                 self.touch(*self.centre(framed))
                 self.assertEqual(self.status()[1], '2ターン')
                 self.assertNotEqual([c[3] for c in self.cells()][index], before[index])
-                self.assertFalse(self.mark_shown())   # a finger hides the mark again
+                self.assertFalse(self.mark_shown())  # a finger hides the mark again
                 self.choose('ゲーム', '中止')
 
     def test_quick_taps_each_press_once(self):
@@ -274,16 +300,21 @@ class Touch(PageTest):
     def test_long_press_on_a_cell_neither_selects_nor_opens_a_menu(self):
         self.start(3, 2)
         cell = self.cells()[4][0]
-        self.js("window.menuPrevented = [];"
-                "addEventListener('contextmenu', (e) => window.menuPrevented.push(e.defaultPrevented));")
+        self.js(
+            "window.menuPrevented = [];"
+            "addEventListener('contextmenu', (e) => window.menuPrevented.push(e.defaultPrevented));"
+        )
         x, y = self.centre(cell)
-        self.driver.execute_cdp_cmd('Input.synthesizeTapGesture', {'x': x, 'y': y, 'duration': 1200, 'tapCount': 1,
-                                                                   'gestureSourceType': 'touch'})
+        self.driver.execute_cdp_cmd(
+            'Input.synthesizeTapGesture',
+            {'x': x, 'y': y, 'duration': 1200, 'tapCount': 1, 'gestureSourceType': 'touch'},
+        )
         self.assertEqual(self.js('return getSelection().toString()'), '')
         # Headless Chromium opens no menu on a long press; the right button asks for the same one.
         for kind in ('mousePressed', 'mouseReleased'):
-            self.driver.execute_cdp_cmd('Input.dispatchMouseEvent', {'type': kind, 'x': x, 'y': y, 'button': 'right',
-                                                                      'clickCount': 1})
+            self.driver.execute_cdp_cmd(
+                'Input.dispatchMouseEvent', {'type': kind, 'x': x, 'y': y, 'button': 'right', 'clickCount': 1}
+            )
         self.assertEqual(self.js('return window.menuPrevented'), [True])
 
     def test_tap_beside_an_open_menu_closes_it(self):
@@ -291,8 +322,11 @@ class Touch(PageTest):
             with self.subTest(name):
                 self.touch(*self.centre(self.by_id('mnuGame')))
                 self.assertTrue(self.js("return !!document.querySelector('#menubar .open')"))
-                x, y = self.js('const r = document.getElementById(arguments[0]).getBoundingClientRect();'
-                               'return [r.right - 4, r.bottom - 4]', target)
+                x, y = self.js(
+                    'const r = document.getElementById(arguments[0]).getBoundingClientRect();'
+                    'return [r.right - 4, r.bottom - 4]',
+                    target,
+                )
                 self.touch(x, y)
                 self.assertFalse(self.js("return !!document.querySelector('#menubar .open')"))
                 self.assertTrue(self.title_shown())
@@ -306,12 +340,15 @@ class TitleFont(PageTest):
         cdp('CSS.enable', {})
         root = cdp('DOM.getDocument', {})['root']['nodeId']
         node = cdp('DOM.querySelector', {'nodeId': root, 'selector': selector})['nodeId']
-        return [(f['familyName'], f['isCustomFont']) for f in cdp('CSS.getPlatformFontsForNode', {'nodeId': node})['fonts']]
+        return [
+            (f['familyName'], f['isCustomFont']) for f in cdp('CSS.getPlatformFontsForNode', {'nodeId': node})['fonts']
+        ]
 
     def test_title_in_the_shipped_font_and_japanese_in_the_visitors_own(self):
         self.js('return document.fonts.ready.then(() => true)')
-        self.assertEqual(self.js("return [...document.fonts].map((f) => [f.family, f.status])"),
-                         [['Zentile Title', 'loaded']])
+        self.assertEqual(
+            self.js("return [...document.fonts].map((f) => [f.family, f.status])"), [['Zentile Title', 'loaded']]
+        )
         for title in ('#lblTitle0', '#lblTitle1'):
             self.assertEqual(self.fonts_of(title), [('Zentile Title', True)], title)
         self.assertFalse(any(shipped for _, shipped in self.fonts_of('#lblTitle2')))
@@ -323,7 +360,7 @@ class TitleFont(PageTest):
 class Passwords(PageTest):
     def test_right_wrong_and_during_a_game(self):
         password = self.next_password()
-        self.driver.refresh()   # nothing is saved: the page starts afresh
+        self.driver.refresh()  # nothing is saved: the page starts afresh
         self.open_page()
         self.assertTrue(self.title_shown())
         self.assertFalse(self.menu_enabled('ゲーム', 'スタート', '３×３', '3色'))
@@ -351,8 +388,8 @@ class Passwords(PageTest):
         self.by_id('askInput').send_keys('wipe', Keys.ESCAPE)
         self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
         self.assertEqual(self.status(), ('S321', '1ターン'))
-        self.assertIn(1, [c[3] for c in self.cells()])   # not wiped
-        self.click(self.cells()[0][0])                    # and the page still plays
+        self.assertIn(1, [c[3] for c in self.cells()])  # not wiped
+        self.click(self.cells()[0][0])  # and the page still plays
         self.assertEqual(self.status()[1], '2ターン')
 
 
@@ -410,6 +447,7 @@ class StageFileFromTheServer(PageTest):
     """The hostile stage files that the desktop's test (tests/reliability/
     tst_hostile.cpp) reads from the same table, here from the server; and the
     server's own ways to fail, which stand for the desktop's file-system rows."""
+
     S321 = b'S321\r\n1#0#0\r\n0#1#0\r\n0#0#1\r\n'
     UNREADABLE = ['Zentile.dat', 'S321', '読み込めません']
 
@@ -429,8 +467,7 @@ class StageFileFromTheServer(PageTest):
             ('body cut short', reply(200, self.S321, length=len(self.S321) + 5000), 3, 2, None, self.UNREADABLE),
             ('oversized body', reply(200, b'/' * (2 << 20)), 3, 2, None, self.UNREADABLE),
             ('endless body', endless(), 3, 2, None, self.UNREADABLE),
-            ('100 KB number', reply(200, b'S321\r\n0#1#' + b'7' * 100000), 3, 2, None,
-             ['S321', '行: 2', '「7777777777']),
+            ('100 KB number', reply(200, b'S321\r\n0#1#' + b'7' * 100000), 3, 2, None, ['S321', '行: 2', '「7777777777']),
         ]
 
     def test_hostile_files(self):
@@ -473,14 +510,15 @@ class FailedLoad(PageTest):
 
     def test_browser_that_cannot_run_the_module_shows_one_line(self):
         for case, source in (
-                ('no WebAssembly', 'delete globalThis.WebAssembly;'),
-                ('module refused', "WebAssembly.compile = () => Promise.reject(new WebAssembly.CompileError('refused'));")):
+            ('no WebAssembly', 'delete globalThis.WebAssembly;'),
+            ('module refused', "WebAssembly.compile = () => Promise.reject(new WebAssembly.CompileError('refused'));"),
+        ):
             with self.subTest(case), self.before_the_page(source):
                 self.driver.get(self.server.url)
                 self.wait(lambda d: self.by_id('loadError').is_displayed())
                 self.assertFalse(self.by_id('window').is_displayed())
                 self.assertIn('読み込めませんでした', self.by_id('loadError').text)
-        self.driver.get_log('browser')   # the module's own abort is logged as an error
+        self.driver.get_log('browser')  # the module's own abort is logged as an error
 
 
 class LooksLikeTheDesktop(PageTest):
@@ -509,8 +547,9 @@ class LooksLikeTheDesktop(PageTest):
         desktop_rows, page_rows = screens.client_rows(desktop), screens.client_rows(page)
         self.assertEqual(page_rows[1] - page_rows[0], desktop_rows[1] - desktop_rows[0])
         self.assertLessEqual(abs(page_rows[0] - desktop_rows[0]), 4, 'menu bar height')
-        self.assertLessEqual(abs((page.height - page_rows[1]) - (desktop.height - desktop_rows[1])), 4,
-                             'status bar height')
+        self.assertLessEqual(
+            abs((page.height - page_rows[1]) - (desktop.height - desktop_rows[1])), 4, 'status bar height'
+        )
         return desktop_rows[0], page_rows[0]
 
     def test_title_and_board(self):
@@ -519,14 +558,22 @@ class LooksLikeTheDesktop(PageTest):
         board = self.shoot('2-board-S321.png')
         desktop_title, desktop_board = self.desktop('1-title.png'), self.desktop('2-board-S321.png')
         # Missing pictures fail: a comparison that quietly skips guards nothing.
-        self.assertTrue(desktop_title and desktop_board,
-                        'no desktop screenshots in ZENTILE_DESKTOP_SCREENSHOTS: ctest runs tst_realwindow first')
+        self.assertTrue(
+            desktop_title and desktop_board,
+            'no desktop screenshots in ZENTILE_DESKTOP_SCREENSHOTS: ctest runs tst_realwindow first',
+        )
 
         d, p = self.compare_frames(desktop_title, title)
-        zen = lambda top: (8, top + 8, 225, top + 73)
+
+        def zen(top):
+            return (8, top + 8, 225, top + 73)
+
         self.assertGreater(screens.red_pixels(title, zen(p)), 100)
         self.assertGreater(screens.red_pixels(desktop_title, zen(d)), 100)
-        emblem = lambda top: (91, top + 136, 139, top + 184)
+
+        def emblem(top):
+            return (91, top + 136, 139, top + 184)
+
         self.assertLess(screens.mean_difference(desktop_title, title, emblem(d), emblem(p)), 8)
 
         d, p = self.compare_frames(desktop_board, board)
@@ -534,17 +581,21 @@ class LooksLikeTheDesktop(PageTest):
             cell = self.cell_size()
             x, y = (i % 3) * cell + cell // 2, (i // 3) * cell + cell // 2
             with self.subTest(cell=i):
-                self.assertEqual(screens.state_of(board.getpixel((x, p + y))),
-                                 screens.state_of(desktop_board.getpixel((x, d + y))))
+                self.assertEqual(
+                    screens.state_of(board.getpixel((x, p + y))), screens.state_of(desktop_board.getpixel((x, d + y)))
+                )
                 self.assertNotEqual(screens.state_of(board.getpixel((x, p + y))), -1)
                 # The bevel: light top-left edge, dark bottom-right edge, as on the desktop.
                 for dx, dy in ((1, -15), (-15, 1), (15, 0), (0, 15)):
                     self.assertLessEqual(
-                        abs(sum(board.getpixel((x + dx, p + y + dy))) - sum(desktop_board.getpixel((x + dx, d + y + dy)))),
-                        3 * 64)
+                        abs(
+                            sum(board.getpixel((x + dx, p + y + dy)))
+                            - sum(desktop_board.getpixel((x + dx, d + y + dy)))
+                        ),
+                        3 * 64,
+                    )
         for x, y in ((150, 50), (50, 150)):
             self.assertTrue(screens.near(board.getpixel((x, p + y)), screens.LAVENDER))
-
 
     def test_version_dialog_and_boxes(self):
         """The version dialog as the desktop draws it, place by place and
@@ -555,11 +606,22 @@ class LooksLikeTheDesktop(PageTest):
         version = screens.load(self.by_id('versionBody').screenshot_as_png)
         self.by_id('cmdClose').click()
         self.assertEqual(version.size, desktop_version.size)
-        blue = lambda c: c[2] > 180 and c[0] < 100 and c[1] < 100
-        red = lambda c: c[0] > 180 and c[1] < 100 and c[2] < 100
-        dark = lambda c: sum(c) < 240
-        for box, ink, least in (((96, 72, 329, 89), blue, 30), ((96, 88, 265, 105), blue, 30),
-                                ((16, 16, 145, 33), dark, 30), ((16, 136, 217, 161), dark, 60)):
+
+        def blue(c):
+            return c[2] > 180 and c[0] < 100 and c[1] < 100
+
+        def red(c):
+            return c[0] > 180 and c[1] < 100 and c[2] < 100
+
+        def dark(c):
+            return sum(c) < 240
+
+        for box, ink, least in (
+            ((96, 72, 329, 89), blue, 30),
+            ((96, 88, 265, 105), blue, 30),
+            ((16, 16, 145, 33), dark, 30),
+            ((16, 136, 217, 161), dark, 60),
+        ):
             with self.subTest(box=box):
                 for name, shot in (('desktop', desktop_version), ('page', version)):
                     self.assertGreater(screens.count(shot, box, ink), least, name)
@@ -596,9 +658,15 @@ class LooksLikeTheDesktop(PageTest):
 
     def rect_in(self, outer, inner):
         """inner's box in the screenshot of outer, in whole pixels."""
-        return [round(v) for v in self.js(
-            'const o = arguments[0].getBoundingClientRect(), i = arguments[1].getBoundingClientRect();'
-            'return [i.left - o.left, i.top - o.top, i.right - o.left, i.bottom - o.top];', outer, inner)]
+        return [
+            round(v)
+            for v in self.js(
+                'const o = arguments[0].getBoundingClientRect(), i = arguments[1].getBoundingClientRect();'
+                'return [i.left - o.left, i.top - o.top, i.right - o.left, i.bottom - o.top];',
+                outer,
+                inner,
+            )
+        ]
 
     def test_symbols_match_the_desktop(self):
         # The real-window test's stage of every state and a stray one (7).
@@ -611,7 +679,10 @@ class LooksLikeTheDesktop(PageTest):
         d, p = self.compare_frames(desktop, page)
         cell = self.cell_size()
         for i in range(9):
-            box = lambda top: ((i % 3) * cell, top + (i // 3) * cell, (i % 3 + 1) * cell, top + (i // 3 + 1) * cell)
+
+            def box(top):
+                return ((i % 3) * cell, top + (i // 3) * cell, (i % 3 + 1) * cell, top + (i // 3 + 1) * cell)
+
             with self.subTest(cell=i):
                 ours, theirs = screens.symbol_mask(page.crop(box(p))), screens.symbol_mask(desktop.crop(box(d)))
                 self.assertEqual(bool(ours), bool(theirs), 'a shape on one side only')
@@ -622,6 +693,7 @@ class LooksLikeTheDesktop(PageTest):
 class HighDensityScreen(PageTest):
     """Two device pixels per pixel: the game at a scale where each of its
     pixels covers whole device pixels, the pictures drawn for the density."""
+
     @classmethod
     def setUpClass(cls):
         cls.server = PageServer(page_test.SITE)
@@ -629,8 +701,10 @@ class HighDensityScreen(PageTest):
         cls.driver = cls.browser.driver
 
     def game_scale(self):
-        return self.js("const game = document.getElementById('window');"
-                       "return game.getBoundingClientRect().width / game.offsetWidth")
+        return self.js(
+            "const game = document.getElementById('window');"
+            "return game.getBoundingClientRect().width / game.offsetWidth"
+        )
 
     def drawn_for(self, picture):
         """The scale of the picture's file: 1 for name.ext, N for name@Nx.ext."""
@@ -645,8 +719,10 @@ class HighDensityScreen(PageTest):
         self.wait(lambda d: self.js('return arguments[0].complete && arguments[0].naturalWidth', picture) > 0)
         # Chromium decodes WebP: the lighter copy, the file the page names for the picture.
         self.assertRegex(picture.get_attribute('currentSrc'), r'/art/opening3@\dx\.webp$')
-        self.assertEqual(picture.get_attribute('currentSrc'),
-                         self.server.url + self.js("return zentilePage.pictureFile('art/opening3.jpg')"))
+        self.assertEqual(
+            picture.get_attribute('currentSrc'),
+            self.server.url + self.js("return zentilePage.pictureFile('art/opening3.jpg')"),
+        )
         self.assertGreaterEqual(self.drawn_for(picture), density)
         # The picture keeps its size in game pixels, whichever file is drawn.
         self.assertEqual(self.js('return [arguments[0].offsetWidth, arguments[0].offsetHeight]', picture), [225, 225])
@@ -669,7 +745,8 @@ class HighDensityScreen(PageTest):
 class PictureFormat(PageTest):
     """The opening pictures in the lightest format the browser decodes, JPEG
     otherwise, and never a file of the other format asked for."""
-    disabled = []   # the image types the browser does not decode, from its first page on
+
+    disabled = []  # the image types the browser does not decode, from its first page on
 
     @classmethod
     def setUpClass(cls):
@@ -680,8 +757,10 @@ class PictureFormat(PageTest):
         """The files under art/ the page has asked for, each once, in order. (With
         the service worker bypassed, Chromium asks again for a prepared picture
         when it is shown.)"""
-        return self.js("return [...new Set(performance.getEntriesByType('resource').map((e) => e.name)"
-                       ".filter((n) => n.includes('/art/')).map((n) => n.split('/art/')[1]))]")
+        return self.js(
+            "return [...new Set(performance.getEntriesByType('resource').map((e) => e.name)"
+            ".filter((n) => n.includes('/art/')).map((n) => n.split('/art/')[1]))]"
+        )
 
     def test_opening_pictures_in_the_lightest_format_decoded(self):
         extension = '.jpg' if 'webp' in self.disabled else '.webp'
@@ -692,8 +771,10 @@ class PictureFormat(PageTest):
             self.js('zentilePage.prepareOpeningPicture(arguments[0])', index)
             self.wait(lambda d: any(n.startswith('opening%d' % index) for n in self.art_asked()))
             self.js('zentilePage.setVisible(1, true); zentilePage.showOpeningPicture(arguments[0])', index)
-            self.wait(lambda d: self.js('return arguments[0].complete && arguments[0].naturalWidth', picture) > 0
-                      and 'opening%d' % index in picture.get_attribute('currentSrc'))
+            self.wait(
+                lambda d: self.js('return arguments[0].complete && arguments[0].naturalWidth', picture) > 0
+                and 'opening%d' % index in picture.get_attribute('currentSrc')
+            )
             shown.append(picture.get_attribute('currentSrc').rsplit('/', 1)[1])
         self.assertEqual(shown, ['opening0' + extension, 'opening1' + extension])
         self.assertEqual([n for n in self.art_asked() if n.startswith('opening')], shown)
@@ -705,6 +786,7 @@ class PictureFormat(PageTest):
 class PictureFormatWithoutWebp(PictureFormat):
     """A browser that decodes no WebP. Told before its first page: it keeps
     a picture it has decoded once, the page's test of the format too."""
+
     disabled = ['webp']
 
 
@@ -714,8 +796,11 @@ class AttractLoop(PageTest):
         picture = self.by_id('imgOpening')
         self.wait(lambda d: self.by_id('fraOpening').is_displayed(), timeout=12)
         self.assertFalse(self.by_id('fraTitle').is_displayed())
-        self.wait(lambda d: picture.is_displayed() and self.js(
-            'return arguments[0].complete && arguments[0].naturalWidth > 0', picture), timeout=8)
+        self.wait(
+            lambda d: picture.is_displayed()
+            and self.js('return arguments[0].complete && arguments[0].naturalWidth > 0', picture),
+            timeout=8,
+        )
         self.assertIn('opening0', picture.get_attribute('currentSrc'))
         # The next tick, the next picture.
         self.wait(lambda d: 'opening1' in picture.get_attribute('currentSrc'), timeout=12)
@@ -725,9 +810,14 @@ class AttractLoop(PageTest):
         # clicked picture, as on the desktop), a menu choice, clicks and keys.
         picture.click()
         self.assertTrue(self.title_shown())
-        shown = lambda d: self.js("const p = document.getElementById('imgOpening');"
-                                  "return !document.getElementById('fraOpening').hidden && !p.hidden"
-                                  " && p.currentSrc.split('/').pop()")
+
+        def shown(d):
+            return self.js(
+                "const p = document.getElementById('imgOpening');"
+                "return !document.getElementById('fraOpening').hidden && !p.hidden"
+                " && p.currentSrc.split('/').pop()"
+            )
+
         self.wait(lambda d: shown(d) == 'opening1.webp', timeout=15)
         self.wait(lambda d: shown(d) == 'opening0.webp', timeout=12)
         self.start(3, 2)
@@ -739,8 +829,6 @@ class AttractLoop(PageTest):
         self.settle()
         self.assertEqual(self.status()[1], '3ターン')
         self.assertRegex(self.js("return document.activeElement.getAttribute('aria-label')"), '^2行3列 ')
-
-
 
 
 if __name__ == '__main__':

@@ -13,16 +13,15 @@
 
 const zentilePage = (() => {
   const $ = (id) => document.getElementById(id);
-  const screens = zentileFacts.screens.map($);   // in the order of Screen
+  const screens = zentileFacts.screens.map($); // in the order of Screen
   const timers = [null, null];
-  const menuItems = new Map();   // Menu number -> element
-  for (const item of document.querySelectorAll('[data-item]'))
-    menuItems.set(Number(item.dataset.item), item);
+  const menuItems = new Map(); // Menu number -> element
+  for (const item of document.querySelectorAll('[data-item]')) menuItems.set(Number(item.dataset.item), item);
   const cells = [];
   let ready = false;
-  let busy = false;   // a game procedure is running, perhaps waiting on a box
-  let worker = null;   // the service worker's registration, once the page has asked for one
-  let keptAsked = '';   // the pictures last named to it
+  let busy = false; // a game procedure is running, perhaps waiting on a box
+  let worker = null; // the service worker's registration, once the page has asked for one
+  let keptAsked = ''; // the pictures last named to it
 
   // --- Entry into the game ------------------------------------------------
 
@@ -30,8 +29,7 @@ const zentilePage = (() => {
   // takes no other input, as the desktop does under a modal box. The entry
   // point reports its end through idle(), at once or after its boxes.
   function call(entry, argument) {
-    if (!ready || busy)
-      return;
+    if (!ready || busy) return;
     busy = true;
     try {
       Module[entry](argument);
@@ -61,7 +59,9 @@ const zentilePage = (() => {
   // second event before the first has finished.
   function setTimer(timer, running, interval) {
     if (running && timers[timer] === null)
-      timers[timer] = setInterval(() => { if (!busy) call(zentileFacts.entry.web_timer, timer); }, interval);
+      timers[timer] = setInterval(() => {
+        if (!busy) call(zentileFacts.entry.web_timer, timer);
+      }, interval);
     else if (!running && timers[timer] !== null) {
       clearInterval(timers[timer]);
       timers[timer] = null;
@@ -70,8 +70,7 @@ const zentilePage = (() => {
 
   function setMenu(item, enabled) {
     const element = menuItems.get(item);
-    if (element)
-      element.setAttribute('aria-disabled', String(!enabled));
+    if (element) element.setAttribute('aria-disabled', String(!enabled));
   }
 
   function setStatus(panel, text) {
@@ -99,8 +98,7 @@ const zentilePage = (() => {
 
   function destroyCell(index) {
     const cell = cells[index];
-    if (!cell)
-      return;
+    if (!cell) return;
     cell.remove();
     cells[index] = undefined;
   }
@@ -158,8 +156,7 @@ const zentilePage = (() => {
     const { Fetched, NotFound, Unreadable } = zentileFacts.fetchResult;
     try {
       const response = await fetch(kDataFile, { cache: 'no-store' });
-      if (response.status === 404 || response.status === 410)
-        return { result: NotFound };
+      if (response.status === 404 || response.status === 410) return { result: NotFound };
       const bytes = await readDataFile(response);
       return bytes ? { result: Fetched, bytes } : { result: Unreadable };
     } catch {
@@ -203,8 +200,14 @@ const zentilePage = (() => {
   }
   // The caption's 16 px icon: the theme icon or program icon drawn nearest to its size on the screen.
   function captionIconSource() {
-    const sizes = kThemeIconSizes.map((size) => [size, `art/icons/hicolor/${size}x${size}/apps/zentile.png`])
-      .concat(kPictureScales.map((s) => [zentileFacts.programIconSize * s, s === 1 ? 'art/zentile.png' : `art/zentile@${s}x.png`]))
+    const sizes = kThemeIconSizes
+      .map((size) => [size, `art/icons/hicolor/${size}x${size}/apps/zentile.png`])
+      .concat(
+        kPictureScales.map((s) => [
+          zentileFacts.programIconSize * s,
+          s === 1 ? 'art/zentile.png' : `art/zentile@${s}x.png`,
+        ]),
+      )
       .sort((a, b) => a[0] - b[0]);
     const [size, file] = sizes.find(([size]) => size >= 16 * density - 0.01) || sizes[sizes.length - 1];
     return `${file} ${size / 16}x`;
@@ -226,8 +229,7 @@ const zentilePage = (() => {
 
   function prepareOpeningPicture(index) {
     const source = pictureSource(`art/opening${index}.jpg`);
-    if (prepared.has(source))
-      return;
+    if (prepared.has(source)) return;
     const picture = new Image();
     picture.srcset = source;
     prepared.set(source, picture);
@@ -249,14 +251,12 @@ const zentilePage = (() => {
   }
 
   function focusCell(index) {
-    if (cells[index] && !cells[index].hidden)
-      cells[index].focus();
+    if (cells[index] && !cells[index].hidden) cells[index].focus();
   }
 
   function focusWindow() {
     const current = document.activeElement;
-    if (!current || current === document.body || $('picField').contains(current))
-      $('client').focus();
+    if (!current || current === document.body || $('picField').contains(current)) $('client').focus();
   }
 
   // --- The version dialog: the game decides when it opens; the player closes it.
@@ -279,24 +279,20 @@ const zentilePage = (() => {
   // --- Menus --------------------------------------------------------------
 
   function closeMenus() {
-    for (const open of document.querySelectorAll('#menubar .open'))
-      open.classList.remove('open');
+    for (const open of document.querySelectorAll('#menubar .open')) open.classList.remove('open');
     for (const top of document.querySelectorAll('#menubar .top > [role=menuitem]'))
       top.setAttribute('aria-expanded', 'false');
   }
 
   function openMenu(holder, focusFirst) {
     for (const sibling of holder.parentElement.children) {
-      if (sibling !== holder)
-        sibling.classList.remove('open');
+      if (sibling !== holder) sibling.classList.remove('open');
     }
     holder.classList.add('open');
     const opener = holder.firstElementChild;
-    if (opener.hasAttribute('aria-expanded'))
-      opener.setAttribute('aria-expanded', 'true');
+    if (opener.hasAttribute('aria-expanded')) opener.setAttribute('aria-expanded', 'true');
     placeMenus();
-    if (focusFirst)
-      holder.querySelector(':scope > .menu [role=menuitem]').focus();
+    if (focusFirst) holder.querySelector(':scope > .menu [role=menuitem]').focus();
   }
 
   function isDisabled(item) {
@@ -304,56 +300,61 @@ const zentilePage = (() => {
   }
 
   function choose(item) {
-    if (isDisabled(item))
-      return;
+    if (isDisabled(item)) return;
     const holder = item.parentElement;
     if (holder.classList.contains('top') || holder.classList.contains('sub')) {
-      if (holder.classList.contains('open') && holder.classList.contains('top'))
-        closeMenus();
-      else
-        openMenu(holder, false);
+      if (holder.classList.contains('open') && holder.classList.contains('top')) closeMenus();
+      else openMenu(holder, false);
       return;
     }
     closeMenus();
-    if (item.dataset.item !== undefined)
-      call(zentileFacts.entry.web_menu, Number(item.dataset.item));
+    if (item.dataset.item !== undefined) call(zentileFacts.entry.web_menu, Number(item.dataset.item));
   }
 
   function menuKey(event) {
     const item = event.target.closest('[role=menuitem]');
-    if (!item)
-      return;
+    if (!item) return;
     const holder = item.parentElement;
-    const list = [...holder.closest('[role=menu], [role=menubar]').children].map(
-      (child) => (child.getAttribute('role') === 'menuitem' ? child : child.firstElementChild));
+    const list = [...holder.closest('[role=menu], [role=menubar]').children].map((child) =>
+      child.getAttribute('role') === 'menuitem' ? child : child.firstElementChild,
+    );
     const at = list.indexOf(item);
     const inBar = holder.classList.contains('top');
     const step = (delta) => list[(at + delta + list.length) % list.length].focus();
     switch (event.key) {
-    case 'ArrowDown': inBar ? openMenu(holder, true) : step(1); break;
-    case 'ArrowUp': if (!inBar) step(-1); break;
-    case 'ArrowRight':
-      if (holder.classList.contains('sub') && !isDisabled(item)) openMenu(holder, true);
-      else if (inBar) step(1);
-      break;
-    case 'ArrowLeft': {
-      const parentHolder = holder.closest('[role=menu]') && holder.closest('[role=menu]').parentElement;
-      if (inBar) step(-1);
-      else if (parentHolder && parentHolder.classList.contains('sub')) {
-        parentHolder.classList.remove('open');
-        parentHolder.firstElementChild.focus();
+      case 'ArrowDown':
+        inBar ? openMenu(holder, true) : step(1);
+        break;
+      case 'ArrowUp':
+        if (!inBar) step(-1);
+        break;
+      case 'ArrowRight':
+        if (holder.classList.contains('sub') && !isDisabled(item)) openMenu(holder, true);
+        else if (inBar) step(1);
+        break;
+      case 'ArrowLeft': {
+        const parentHolder = holder.closest('[role=menu]') && holder.closest('[role=menu]').parentElement;
+        if (inBar) step(-1);
+        else if (parentHolder && parentHolder.classList.contains('sub')) {
+          parentHolder.classList.remove('open');
+          parentHolder.firstElementChild.focus();
+        }
+        break;
       }
-      break;
-    }
-    case 'Enter': case ' ':
-      if (holder.classList.contains('sub') || inBar) {
-        if (!isDisabled(item)) openMenu(holder, true);
-      } else {
-        choose(item);
-      }
-      break;
-    case 'Escape': closeMenus(); $('client').focus(); break;
-    default: return;
+      case 'Enter':
+      case ' ':
+        if (holder.classList.contains('sub') || inBar) {
+          if (!isDisabled(item)) openMenu(holder, true);
+        } else {
+          choose(item);
+        }
+        break;
+      case 'Escape':
+        closeMenus();
+        $('client').focus();
+        break;
+      default:
+        return;
     }
     event.preventDefault();
     event.stopPropagation();
@@ -362,13 +363,11 @@ const zentilePage = (() => {
   const menubar = $('menubar');
   menubar.addEventListener('click', (event) => {
     const item = event.target.closest('[role=menuitem]');
-    if (item)
-      choose(item);
+    if (item) choose(item);
   });
   menubar.addEventListener('mouseover', (event) => {
     const item = event.target.closest('[role=menuitem]');
-    if (!item || isDisabled(item))
-      return;
+    if (!item || isDisabled(item)) return;
     const holder = item.parentElement;
     // A submenu placed below its menu stays open while the pointer crosses
     // the openers above it on the way down; a click opens another.
@@ -380,16 +379,14 @@ const zentilePage = (() => {
   menubar.addEventListener('keydown', menuKey);
   // Any pointer, a finger too, pressed outside the menus closes them.
   document.addEventListener('pointerdown', (event) => {
-    if (!menubar.contains(event.target))
-      closeMenus();
+    if (!menubar.contains(event.target)) closeMenus();
   });
 
   // --- Version dialog: modeless; the player closes it ---------------------
 
   $('cmdClose').addEventListener('click', () => $('frmVersion').close());
   $('frmVersion').addEventListener('keydown', (event) => {
-    if (event.key === 'Escape')
-      $('frmVersion').close();
+    if (event.key === 'Escape') $('frmVersion').close();
   });
 
   // --- Board: clicks, taps and the keyboard -------------------------------
@@ -397,8 +394,7 @@ const zentilePage = (() => {
   makeCell(0);
   $('picField').addEventListener('click', (event) => {
     const cell = event.target.closest('.cell');
-    if (cell)
-      call(zentileFacts.entry.web_cell, Number(cell.dataset.index));
+    if (cell) call(zentileFacts.entry.web_cell, Number(cell.dataset.index));
   });
 
   // A long press on the board opens no context menu.
@@ -408,19 +404,16 @@ const zentilePage = (() => {
 
   $('picField').addEventListener('keydown', (event) => {
     const cell = event.target.closest('.cell');
-    if (!cell || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey)
-      return;
+    if (!cell || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
     const moves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
     if (moves[event.key]) {
       if (ready && !busy) {
         const next = Module[zentileFacts.entry.web_cell_beside](Number(cell.dataset.index), ...moves[event.key]);
-        if (next >= 0)
-          cells[next].focus();
+        if (next >= 0) cells[next].focus();
       }
     } else if (event.key === 'Enter' || event.key === ' ') {
       // One press per stroke: a held key must not race through the boxes a clear opens.
-      if (!event.repeat)
-        call(zentileFacts.entry.web_cell, Number(cell.dataset.index));
+      if (!event.repeat) call(zentileFacts.entry.web_cell, Number(cell.dataset.index));
     } else {
       return;
     }
@@ -446,13 +439,12 @@ const zentilePage = (() => {
 
   // --- Look and size ------------------------------------------------------
 
-  if (new URLSearchParams(location.search).has('symbols'))
-    document.body.classList.add('symbols');
+  if (new URLSearchParams(location.search).has('symbols')) document.body.classList.add('symbols');
 
   // --- Fitting the game to the screen -------------------------------------
 
-  const kMargin = 2;   // CSS pixels kept free around the game and the boxes
-  const kTouchTarget = 24;   // the smallest target for a finger, in CSS pixels
+  const kMargin = 2; // CSS pixels kept free around the game and the boxes
+  const kTouchTarget = 24; // the smallest target for a finger, in CSS pixels
   const kMenuItemHeight = zentileFacts.menuItemHeight;
   let scale = 1;
 
@@ -469,8 +461,8 @@ const zentilePage = (() => {
   function placeAt(element, left, top, elementScale) {
     element.style.transform = `translate(${onDevicePixels(left)}px, ${onDevicePixels(top)}px) scale(${elementScale})`;
   }
-  const scaleToFit = (boxWidth, boxHeight, width, height) => crispScale(
-    Math.min((width - 2 * kMargin) / boxWidth, (height - 2 * kMargin) / boxHeight));
+  const scaleToFit = (boxWidth, boxHeight, width, height) =>
+    crispScale(Math.min((width - 2 * kMargin) / boxWidth, (height - 2 * kMargin) / boxHeight));
   // The scale at which a dialog fits the area, from its size as laid out,
   // unscaled and unrounded: offsetWidth rounds, and a box as wide as the
   // screen allows at the game's scale would fit only a step smaller. To a
@@ -479,14 +471,15 @@ const zentilePage = (() => {
   function dialogFit(dialog, width, height) {
     dialog.style.transform = 'none';
     const size = dialog.getBoundingClientRect();
-    const fit = (sliver) => Math.min((width - 2 * kMargin) / (size.width - sliver),
-      (height - 2 * kMargin) / (size.height - sliver));
+    const fit = (sliver) =>
+      Math.min((width - 2 * kMargin) / (size.width - sliver), (height - 2 * kMargin) / (size.height - sliver));
     return fit(1 / 64) >= 1 ? crispScale(fit(1 / 64)) : fit(0);
   }
 
   function viewArea() {
     const view = window.visualViewport;
-    return view ? { left: view.offsetLeft, top: view.offsetTop, width: view.width, height: view.height }
+    return view
+      ? { left: view.offsetLeft, top: view.offsetTop, width: view.width, height: view.height }
       : { left: 0, top: 0, width: innerWidth, height: innerHeight };
   }
 
@@ -498,19 +491,15 @@ const zentilePage = (() => {
   // screen at the box's scale; a taller field may make the box smaller, so
   // the scale is measured again until it holds.
   function placeDialog(dialog) {
-    if (!dialog.open)
-      return;
+    if (!dialog.open) return;
     const area = viewArea();
     const coarse = matchMedia('(pointer: coarse)').matches;
     let boxScale = scale;
     for (let pass = 0; pass < 3; ++pass) {
-      if (coarse)
-        dialog.style.setProperty('--finger-height', `${kTouchTarget / boxScale}px`);
-      else
-        dialog.style.removeProperty('--finger-height');
+      if (coarse) dialog.style.setProperty('--finger-height', `${kTouchTarget / boxScale}px`);
+      else dialog.style.removeProperty('--finger-height');
       const fitted = Math.min(scale, dialogFit(dialog, area.width, area.height));
-      if (fitted === boxScale)
-        break;
+      if (fitted === boxScale) break;
       boxScale = fitted;
     }
     const width = dialog.offsetWidth;
@@ -523,20 +512,24 @@ const zentilePage = (() => {
       top = game.top + zentileFacts.versionDialogPlace.top * scale;
     }
     const clamp = (at, start, room, size) => Math.max(start + kMargin, Math.min(at, start + room - kMargin - size));
-    placeAt(dialog, clamp(left, area.left, area.width, width * boxScale),
-      clamp(top, area.top, area.height, height * boxScale), boxScale);
+    placeAt(
+      dialog,
+      clamp(left, area.left, area.width, width * boxScale),
+      clamp(top, area.top, area.height, height * boxScale),
+      boxScale,
+    );
   }
 
   // Under a finger, menus large enough for their items to be hit, where the game's scale is smaller.
   function menuScale() {
-    if (!matchMedia('(pointer: coarse)').matches)
-      return scale;
-    return Math.max(scale, Math.ceil(kTouchTarget / kMenuItemHeight * devicePixelRatio - 1e-6) / devicePixelRatio);
+    if (!matchMedia('(pointer: coarse)').matches) return scale;
+    return Math.max(scale, Math.ceil((kTouchTarget / kMenuItemHeight) * devicePixelRatio - 1e-6) / devicePixelRatio);
   }
 
   // Whether two rectangles share more than a sliver.
-  const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5
-    && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+  const overlap = (a, b) =>
+    Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
+    Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
 
   // Each open menu wholly on the screen and over no item of the menus it was
   // opened from: a submenu on its opener's right, as on the desktop, else on
@@ -548,7 +541,7 @@ const zentilePage = (() => {
     const height = document.documentElement.clientHeight;
     const inView = (r) => r.left >= -0.01 && r.top >= -0.01 && r.right <= width + 0.01 && r.bottom <= height + 0.01;
     const clamp = (at, size, room) => Math.max(kMargin, Math.min(at, room - kMargin - size));
-    const openItems = [];   // the items of the open menus placed so far
+    const openItems = []; // the items of the open menus placed so far
     for (const menu of document.querySelectorAll('#menubar .open > .menu')) {
       const holder = menu.parentElement;
       // CSS pixels on the screen per pixel of the menu's place.
@@ -609,8 +602,7 @@ const zentilePage = (() => {
       scale = useFrame ? framed : bare;
       // The titles reach a pixel below the bar.
       const needed = coarse ? Math.ceil(kTouchTarget / scale - 1 - 1e-6) : kMenuItemHeight;
-      if (needed <= barHeight || pass === 2)
-        break;
+      if (needed <= barHeight || pass === 2) break;
       barHeight = needed;
       root.style.setProperty('--menubar-height', `${barHeight}px`);
     }
@@ -620,14 +612,11 @@ const zentilePage = (() => {
     root.style.setProperty('--menu-zoom', String(menuScale() / scale));
     placeAt(stage, (width - stageWidth * scale) / 2, (height - stageHeight * scale) / 2, scale);
     density = scale * devicePixelRatio;
-    for (const picture of [$('Image1'), $('VersionImage')])
-      showDrawing(picture, pictureSource('art/zentile.png'));
+    for (const picture of [$('Image1'), $('VersionImage')]) showDrawing(picture, pictureSource('art/zentile.png'));
     showDrawing($('captionIcon'), captionIconSource());
     const opening = $('imgOpening');
-    if (opening.dataset.name)
-      opening.srcset = pictureSource(opening.dataset.name);
-    for (const dialog of document.querySelectorAll('dialog'))
-      placeDialog(dialog);
+    if (opening.dataset.name) opening.srcset = pictureSource(opening.dataset.name);
+    for (const dialog of document.querySelectorAll('dialog')) placeDialog(dialog);
     placeMenus();
     keepPictures();
     root.dataset.fitted = `${width}x${height}@${devicePixelRatio}${coarse ? ' touch' : ''}`;
@@ -636,10 +625,14 @@ const zentilePage = (() => {
   matchMedia('(pointer: coarse)').addEventListener('change', fit);
   // A screen of another density, which no resize may tell of.
   (function fitOnDensityChange() {
-    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
-      fit();
-      fitOnDensityChange();
-    }, { once: true });
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener(
+      'change',
+      () => {
+        fit();
+        fitOnDensityChange();
+      },
+      { once: true },
+    );
   })();
   if (window.visualViewport)
     for (const change of ['resize', 'scroll'])
@@ -672,20 +665,46 @@ const zentilePage = (() => {
   // Tells the worker which pictures this screen shows, each time they change.
   function keepPictures() {
     const files = pictureFiles();
-    if (!worker || files.join(' ') === keptAsked)
-      return;
+    if (!worker || files.join(' ') === keptAsked) return;
     keptAsked = files.join(' ');
     worker.then((registration) => registration.active && registration.active.postMessage({ keep: files }));
   }
 
   return {
-    call, idle, loadFailed, setVisible, setTimer, setMenu, setStatus, createCell, destroyCell, setCellVisible,
-    moveCell, setCellLook, setFieldSize, showMessage, askText, fetchDataFile,
-    prepareOpeningPicture, showOpeningPicture, focusedCell, focusCell, focusWindow,
-    versionDialogExists, createVersionDialog, showVersionDialog, keepOffline, pictureFiles, pictureFile,
+    call,
+    idle,
+    loadFailed,
+    setVisible,
+    setTimer,
+    setMenu,
+    setStatus,
+    createCell,
+    destroyCell,
+    setCellVisible,
+    moveCell,
+    setCellLook,
+    setFieldSize,
+    showMessage,
+    askText,
+    fetchDataFile,
+    prepareOpeningPicture,
+    showOpeningPicture,
+    focusedCell,
+    focusCell,
+    focusWindow,
+    versionDialogExists,
+    createVersionDialog,
+    showVersionDialog,
+    keepOffline,
+    pictureFiles,
+    pictureFile,
     pictureFormatChosen,
-    get busy() { return busy; },
-    set ready(value) { ready = value; },
+    get busy() {
+      return busy;
+    },
+    set ready(value) {
+      ready = value;
+    },
   };
 })();
 
@@ -697,7 +716,7 @@ var Module = {
     Promise.all([zentileWasm, zentilePage.pictureFormatChosen])
       .then(([module]) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
       .catch(() => zentilePage.loadFailed());
-    return {};   // the exports come later, through receive
+    return {}; // the exports come later, through receive
   },
   onRuntimeInitialized() {
     Module[zentileFacts.entry.web_start]();
@@ -706,5 +725,7 @@ var Module = {
     document.body.dataset.ready = 'true';
     zentilePage.keepOffline();
   },
-  onAbort() { zentilePage.loadFailed(); },
+  onAbort() {
+    zentilePage.loadFailed();
+  },
 };

@@ -10,8 +10,11 @@ const kDataFileLimit = Number('{{DATA_FILE_LIMIT}}');
 // The bytes of the stage file a response brings, or null when it is an error,
 // an HTML page (a host's page for a missing file), over the limit or cut short.
 async function readDataFile(response) {
-  if (!response.ok || /html/i.test(response.headers.get('Content-Type') || '')
-      || Number(response.headers.get('Content-Length')) > kDataFileLimit) {
+  if (
+    !response.ok ||
+    /html/i.test(response.headers.get('Content-Type') || '') ||
+    Number(response.headers.get('Content-Length')) > kDataFileLimit
+  ) {
     response.body && response.body.cancel();
     return null;
   }
@@ -20,8 +23,7 @@ async function readDataFile(response) {
   let length = 0;
   for (;;) {
     const { done, value } = await reader.read();
-    if (done)
-      break;
+    if (done) break;
     length += value.length;
     if (length > kDataFileLimit) {
       reader.cancel();

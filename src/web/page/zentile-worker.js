@@ -30,11 +30,9 @@ const kCache = kCachePrefix + kBuild;
 // The file a request within the site asks for, or '' for anything else.
 function siteFile(request) {
   const url = new URL(request.url);
-  if (request.method !== 'GET' || !url.href.startsWith(registration.scope))
-    return '';
+  if (request.method !== 'GET' || !url.href.startsWith(registration.scope)) return '';
   const path = url.pathname.slice(new URL(registration.scope).pathname.length);
-  if (request.mode === 'navigate' && (path === '' || path === 'index.html'))
-    return 'index.html';
+  if (request.mode === 'navigate' && (path === '' || path === 'index.html')) return 'index.html';
   return Object.hasOwn(kFiles, path) ? path : '';
 }
 
@@ -51,10 +49,8 @@ const kDigestHeader = 'X-Zentile-Digest';
 function keepable(response, bytes, digest) {
   const headers = new Headers();
   const type = response.headers.get('Content-Type');
-  if (type)
-    headers.set('Content-Type', type);
-  if (digest)
-    headers.set(kDigestHeader, digest);
+  if (type) headers.set('Content-Type', type);
+  if (digest) headers.set(kDigestHeader, digest);
   return new Response(bytes, { status: response.status, statusText: response.statusText, headers });
 }
 
@@ -78,18 +74,17 @@ async function goodDataFile(response) {
 
 async function keepDataFile(response) {
   const good = await goodDataFile(response);
-  if (good)
-    await (await caches.open(kCache)).put(kDataFile, good);
+  if (good) await (await caches.open(kCache)).put(kDataFile, good);
 }
 
 // A file of this build from the host, checked against the build's digest.
 async function fetchBuildFile(cache, file, digest) {
   const response = await fetch(file, { cache: 'no-cache' });
   const bytes = await response.arrayBuffer();
-  if (!response.ok || (await digestOf(bytes)) !== digest)
-    throw new Error(`${file} is not of build ${kBuild}`);
+  if (!response.ok || (await digestOf(bytes)) !== digest) throw new Error(`${file} is not of build ${kBuild}`);
   await cache.put(file, keepable(response, bytes, digest));
-  if (file === 'index.html')   // the page under the folder's own address too, for the routes below
+  if (file === 'index.html')
+    // the page under the folder's own address too, for the routes below
     await cache.put(registration.scope, keepable(response, bytes, digest));
 }
 
@@ -98,8 +93,7 @@ async function fetchBuildFile(cache, file, digest) {
 async function picturesKeptBefore() {
   const kept = new Map();
   for (const name of await caches.keys()) {
-    if (!name.startsWith(kCachePrefix) || name === kCache)
-      continue;
+    if (!name.startsWith(kCachePrefix) || name === kCache) continue;
     const cache = await caches.open(name);
     for (const request of await cache.keys()) {
       const file = request.url.slice(registration.scope.length);
@@ -120,29 +114,28 @@ async function picturesKeptBefore() {
 async function precache() {
   const cache = await caches.open(kCache);
   const keptBefore = await picturesKeptBefore().catch(() => new Map());
-  await Promise.all(Object.entries(kFiles).map(async ([file, digest]) => {
-    if (file === kDataFile)
-      return keepDataFile(await fetch(file, { cache: 'no-cache' })).catch(() => {});
-    if (!keptOnRequest(file))
-      return fetchBuildFile(cache, file, digest);
-    const old = keptBefore.get(file);
-    if (!old)
-      return undefined;
-    if (old.digest === digest)
-      return cache.put(file, old.response);
-    // Changed: fetched anew, or left to the page's next word if the host cannot give it now.
-    return fetchBuildFile(cache, file, digest).catch(() => {});
-  }));
+  await Promise.all(
+    Object.entries(kFiles).map(async ([file, digest]) => {
+      if (file === kDataFile) return keepDataFile(await fetch(file, { cache: 'no-cache' })).catch(() => {});
+      if (!keptOnRequest(file)) return fetchBuildFile(cache, file, digest);
+      const old = keptBefore.get(file);
+      if (!old) return undefined;
+      if (old.digest === digest) return cache.put(file, old.response);
+      // Changed: fetched anew, or left to the page's next word if the host cannot give it now.
+      return fetchBuildFile(cache, file, digest).catch(() => {});
+    }),
+  );
 }
 
 // The pictures the page shows on this screen, kept once each (those kept
 // with the rest are there already).
 async function keepPictures(files) {
   const cache = await caches.open(kCache);
-  await Promise.all(files.map(async (file) => {
-    if (!(await cache.match(file)))
-      await fetchBuildFile(cache, file, kFiles[file]);
-  }));
+  await Promise.all(
+    files.map(async (file) => {
+      if (!(await cache.match(file))) await fetchBuildFile(cache, file, kFiles[file]);
+    }),
+  );
 }
 
 // Where the browser can, it serves this build's files from the cache by
@@ -159,8 +152,7 @@ function routes() {
 
 async function dropOtherBuilds() {
   for (const name of await caches.keys()) {
-    if (name.startsWith(kCachePrefix) && name !== kCache)
-      await caches.delete(name);
+    if (name.startsWith(kCachePrefix) && name !== kCache) await caches.delete(name);
   }
 }
 
@@ -168,8 +160,7 @@ async function dropOtherBuilds() {
 async function fromCache(file, request) {
   try {
     const kept = await caches.match(file, { cacheName: kCache });
-    if (kept)
-      return kept;
+    if (kept) return kept;
   } catch {
     // Storage refused: the host serves the page as it does without a worker.
   }
@@ -184,8 +175,7 @@ async function dataFile(event) {
   const late = new Promise((resolve) => setTimeout(resolve, kDataTimeout));
   try {
     const answer = await Promise.race([fromHost, late]);
-    if (answer)
-      return answer;
+    if (answer) return answer;
   } catch {
     // Offline: the kept copy below.
   }
@@ -195,8 +185,7 @@ async function dataFile(event) {
 
 addEventListener('install', (event) => {
   event.waitUntil(precache());
-  if (event.addRoutes)
-    event.waitUntil(event.addRoutes(routes()).catch(() => {}));   // else the fetch handler serves all
+  if (event.addRoutes) event.waitUntil(event.addRoutes(routes()).catch(() => {})); // else the fetch handler serves all
 });
 addEventListener('activate', (event) => event.waitUntil(dropOtherBuilds()));
 // The page names the pictures its screen shows: { keep: [file, ...] }. It
@@ -204,16 +193,15 @@ addEventListener('activate', (event) => event.waitUntil(dropOtherBuilds()));
 addEventListener('message', (event) => {
   const asked = event.data && Array.isArray(event.data.keep) ? event.data.keep : [];
   const files = asked.filter((file) => typeof file === 'string' && Object.hasOwn(kFiles, file));
-  if (files.length === 0)
-    return;
-  event.waitUntil(keepPictures(files)
-    .then(() => event.source && event.source.postMessage({ kept: files }))
-    .catch(() => {}));   // asked again at the page's next visit
+  if (files.length === 0) return;
+  event.waitUntil(
+    keepPictures(files)
+      .then(() => event.source && event.source.postMessage({ kept: files }))
+      .catch(() => {}),
+  ); // asked again at the page's next visit
 });
 addEventListener('fetch', (event) => {
   const file = siteFile(event.request);
-  if (file === kDataFile)
-    event.respondWith(dataFile(event));
-  else if (file)
-    event.respondWith(fromCache(file, event.request));
+  if (file === kDataFile) event.respondWith(dataFile(event));
+  else if (file) event.respondWith(fromCache(file, event.request));
 });
