@@ -6,9 +6,12 @@
 // (PageGlue.js) calls, zentilePage.<name>, is one the script's zentilePage
 // gives: the properties of the object its function returns. The linker checks
 // the library's names against the C++; this checks the other side, at build
-// time rather than when a player reaches the call.
+// time rather than when a player reaches the call. It also checks that the
+// library's functions that wait (Asyncify.handleAsync) are exactly the
+// module's Asyncify imports, --waits: a wait left out of that list would
+// fail only when a player reaches it.
 //
-//   node check_glue.js --library PageGlue.js --page zentile-page.js
+//   node check_glue.js --library PageGlue.js --page zentile-page.js --waits a,b,c
 'use strict';
 
 const fs = require('fs');
@@ -30,8 +33,8 @@ function parse(path) {
 
 const args = {};
 for (let i = 2; i + 1 < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
-if (!args.library || !args.page || process.argv.length !== 6)
-  fail('usage: check_glue.js --library PageGlue.js --page zentile-page.js');
+if (!args.library || !args.page || !args.waits || process.argv.length !== 8)
+  fail('usage: check_glue.js --library PageGlue.js --page zentile-page.js --waits a,b,c');
 
 // The names zentilePage gives: const zentilePage = (() => { ... return { ... }; })();
 const given = new Set();
@@ -52,7 +55,8 @@ walk.simple(parse(args.page), {
 });
 if (given.size === 0) fail(`${args.page}: no zentilePage`);
 
-walk.simple(parse(args.library), {
+const library = parse(args.library);
+walk.simple(library, {
   MemberExpression(node) {
     if (
       node.object.type === 'Identifier' &&
@@ -63,3 +67,21 @@ walk.simple(parse(args.library), {
       fail(`${args.library}:${node.loc.start.line}: zentilePage.${node.property.name} is no function of ${args.page}`);
   },
 });
+
+// The library's entries: mergeInto(LibraryManager.library, { name: function ... }).
+const waiting = new Set();
+walk.simple(library, {
+  Property(entry) {
+    if (entry.value.type !== 'FunctionExpression') return;
+    walk.simple(entry.value.body, {
+      MemberExpression(node) {
+        if (node.object.name === 'Asyncify' && node.property.name === 'handleAsync') waiting.add(entry.key.name);
+      },
+    });
+  },
+});
+const imports = new Set(args.waits.split(','));
+for (const name of waiting)
+  if (!imports.has(name)) fail(`${args.library}: ${name} waits but is no Asyncify import (--waits)`);
+for (const name of imports)
+  if (!waiting.has(name)) fail(`${args.library}: the Asyncify import ${name} is no function of the library that waits`);
