@@ -41,7 +41,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The release tarball, zentile-VERSION.tar.gz, by CPack's source packager:
 #   cmake --build build --target package_source
 # It holds the source tree as it stands, without version control, build
-# folders, editor files or CI's entry point.
+# folders, the style tools npm installs, Python's caches, editor files or CI's
+# entry point.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME zentile-${PROJECT_VERSION})
 # The patterns are regular expressions over full paths, so the folders are
@@ -54,6 +55,8 @@ set(CPACK_SOURCE_IGNORE_FILES
     "^${source_pattern}/\\.gitignore$"
     "^${source_pattern}/build[^/]*(/|$)"
     "^${source_pattern}/out(/|$)"
+    "^${source_pattern}/node_modules(/|$)"
+    "/__pycache__(/|$)"
     "^${binary_pattern}(/|$)"
     "/\\.cache(/|$)"
     "\\.user$"

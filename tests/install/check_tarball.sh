@@ -32,7 +32,8 @@ tarball=$work/package/zentile-$version.tar.gz
 [ -f "$tarball" ] || { ls -R "$work/package"; fail "no zentile-$version.tar.gz"; }
 tar -tzf "$tarball" > contents.list
 grep -v "^zentile-$version/" contents.list && fail "entries outside zentile-$version/"
-for unwanted in '/\.git(/|$)' '/\.ci(/|$)' '/build[^/]*/' '/\.gitignore$' '/CMakeCache\.txt$' '/compile_commands\.json$'; do
+for unwanted in '/\.git(/|$)' '/\.ci(/|$)' '/build[^/]*/' '/\.gitignore$' '/CMakeCache\.txt$' '/compile_commands\.json$' \
+        '/node_modules/' '/__pycache__/'; do
     if grep -E -- "$unwanted" contents.list; then fail "the tarball holds the entries above"; fi
 done
 for needed in CMakeLists.txt LICENSE LICENSES/MIT.txt .reuse/dep5 data/Zentile.dat tests/CMakeLists.txt; do
