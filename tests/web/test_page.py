@@ -297,6 +297,21 @@ class Touch(PageTest):
         # Twice on the centre is no change there; the corner and its two neighbours flip.
         self.assertEqual([i for i in range(9) if after[i] != before[i]], [0, 1, 3])
 
+    def test_space_right_after_a_tap_presses_once(self):
+        # For a moment after a tap the browser holds its button pressed, and a
+        # pressed button clicks itself when Space is let go: that must not be
+        # a second press.
+        self.start(3, 2)
+        x, y = self.centre(self.cells()[4][0])
+        for kind, points in (('touchStart', [{'x': x, 'y': y}]), ('touchEnd', [])):
+            self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': points})
+        for kind in ('keyDown', 'keyUp'):
+            event = {'type': kind, 'key': ' ', 'code': 'Space', 'windowsVirtualKeyCode': 32}
+            self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', dict(event, text=' ') if kind == 'keyDown' else event)
+        self.wait(lambda d: self.status()[1] != '1ターン')
+        self.settle()
+        self.assertEqual(self.status()[1], '3ターン')
+
     def test_long_press_on_a_cell_neither_selects_nor_opens_a_menu(self):
         self.start(3, 2)
         cell = self.cells()[4][0]

@@ -420,6 +420,13 @@ const zentilePage = (() => {
     event.preventDefault();
   });
 
+  // A button clicks itself when Space is let go while it is held pressed, as
+  // the browser holds it for a moment after a tap: the press came with the
+  // stroke, so the release must not press again.
+  $('picField').addEventListener('keyup', (event) => {
+    if (event.key === ' ' && event.target.closest('.cell')) event.preventDefault();
+  });
+
   // The focus mark shows once the keyboard is in use, never in a mouse-only game.
   document.addEventListener('keydown', (event) => {
     if (['Tab', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Enter', ' '].includes(event.key))
