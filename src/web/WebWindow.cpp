@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "PageGlue.h"
+#include "flow/AttractLoop.h"
+#include "flow/Focus.h"
 #include "handlers/AccessibleNames.h"
-#include "handlers/AttractLoop.h"
-#include "handlers/Focus.h"
 #include "stages/StageFile.h"
 
 namespace zentile {
