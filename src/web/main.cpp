@@ -71,7 +71,7 @@ void web_timer(int timer)
         tmrOpening_Timer(Window());
 }
 
-void web_opening_click(int /*unused*/)
+void web_opening_click()
 {
     const IdleAtExit idle;
     imgOpening_Click(Window());
