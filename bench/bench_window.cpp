@@ -17,10 +17,10 @@
 #include "desktop/CellField.h"
 #include "desktop/DataFileLocation.h"
 #include "desktop/frmMain.h"
-#include "flow/Click.h"
 #include "flow/DataFile.h"
 #include "flow/GameEnd.h"
 #include "flow/ModeSelection.h"
+#include "handlers/Click.h"
 #include "modPublic.h"
 #include "stages/StageReader.h"
 

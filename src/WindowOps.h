@@ -103,7 +103,7 @@ public:
     virtual void FocusWindow() = 0;
 
     // Modal boxes titled "Zentile". AskText yields "" when cancelled. Once a
-    // box has gone, its front end calls FocusAfterBox (handlers/Focus.h).
+    // box has gone, its front end calls FocusAfterBox (flow/Focus.h).
     virtual void ShowMessage(const std::string& text) = 0;
     virtual std::string AskText(const std::string& prompt, const std::string& title) = 0;
 

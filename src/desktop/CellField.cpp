@@ -11,8 +11,8 @@
 #include <QStyle>
 
 #include "CellButtonStyle.h"
+#include "flow/Focus.h"
 #include "handlers/AccessibleNames.h"
-#include "handlers/Focus.h"
 #include "look/CellSymbolShape.h"
 #include "look/Colours.h"
 

@@ -9,9 +9,9 @@
 #include "WindowOps.h"
 #include "core/EdgeTags.h"
 #include "core/Move.h"
+#include "flow/AttractLoop.h"
 #include "flow/DataFile.h"
-#include "handlers/AttractLoop.h"
-#include "handlers/Focus.h"
+#include "flow/Focus.h"
 #include "modPublic.h"
 
 namespace zentile {

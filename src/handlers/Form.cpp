@@ -4,9 +4,9 @@
 
 #include "Form.h"
 
-#include "AttractLoop.h"
 #include "Menus.h"
 #include "WindowOps.h"
+#include "flow/AttractLoop.h"
 
 namespace zentile {
 

@@ -58,7 +58,6 @@ int page_focused_cell();
 void page_focus_cell(int index);
 void page_focus_window();
 int page_version_dialog_exists();
-void page_create_version_dialog();
 void page_show_version_dialog();
 // These three wait, the module's stack put aside by Asyncify, until the player
 // or the host answers.

@@ -61,9 +61,6 @@ mergeInto(LibraryManager.library, {
   page_version_dialog_exists: function () {
     return zentilePage.versionDialogExists() ? 1 : 0;
   },
-  page_create_version_dialog: function () {
-    zentilePage.createVersionDialog();
-  },
   page_show_version_dialog: function () {
     zentilePage.showVersionDialog();
   },

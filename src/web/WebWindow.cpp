@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "PageGlue.h"
+#include "flow/AttractLoop.h"
+#include "flow/Focus.h"
 #include "handlers/AccessibleNames.h"
-#include "handlers/AttractLoop.h"
-#include "handlers/Focus.h"
 #include "stages/StageFile.h"
 
 namespace zentile {
@@ -71,7 +71,7 @@ void WebWindow::CreateCellButton(int16_t index)
 
 void WebWindow::DestroyCellButton(int16_t index)
 {
-    if (index < 1 || index >= kMaxBoardCells || !cells_[index].exists)
+    if (index < 1 || !Exists(index))
         return;
     cells_[index] = Cell{};
     while (count_ > 1 && !cells_[count_ - 1].exists)
@@ -81,25 +81,30 @@ void WebWindow::DestroyCellButton(int16_t index)
 
 void WebWindow::SetCellButtonVisible(int16_t index, bool visible)
 {
-    if (index < 0 || index >= kMaxBoardCells || !cells_[index].exists)
+    if (!Exists(index))
         return;
     cells_[index].shown = visible;
     page_set_cell_visible(index, visible);
 }
 
+bool WebWindow::Exists(int16_t index) const
+{
+    return index >= 0 && index < kMaxBoardCells && cells_[index].exists;
+}
+
 bool WebWindow::IsCellLive(int16_t index) const
 {
-    return index >= 0 && index < kMaxBoardCells && cells_[index].exists && cells_[index].shown;
+    return Exists(index) && cells_[index].shown;
 }
 
 Rect WebWindow::CellButtonGeometry(int16_t index) const
 {
-    return index >= 0 && index < kMaxBoardCells && cells_[index].exists ? cells_[index].place : Rect{};
+    return Exists(index) ? cells_[index].place : Rect{};
 }
 
 void WebWindow::MoveCellButton(int16_t index, int left, int top)
 {
-    if (index < 0 || index >= kMaxBoardCells || !cells_[index].exists)
+    if (!Exists(index))
         return;
     cells_[index].place.Left = left;
     cells_[index].place.Top = top;
@@ -108,7 +113,7 @@ void WebWindow::MoveCellButton(int16_t index, int left, int top)
 
 void WebWindow::SetCellColour(int16_t index, std::optional<uint32_t> colour)
 {
-    if (index < 0 || index >= kMaxBoardCells || !cells_[index].exists)
+    if (!Exists(index))
         return;
     Cell& cell = cells_[index];
     const modFunction::ColourKey key = modFunction::ColourKeyOf(colour);
@@ -166,7 +171,7 @@ bool WebWindow::VersionDialogExists() const
 
 void WebWindow::CreateVersionDialog()
 {
-    page_create_version_dialog();
+    // The page's dialog is part of its markup from the start: showing it is all.
 }
 
 void WebWindow::ShowVersionDialog()

@@ -62,6 +62,9 @@ private:
         std::optional<modFunction::ColourKey> key; // the colour shown; none before its first paint
     };
 
+    // Whether cell button index exists; an index past the table is none.
+    bool Exists(int16_t index) const;
+
     std::array<bool, static_cast<int>(Menu::mnuVer) + 1> menuEnabled_{};
     std::array<Cell, kMaxBoardCells> cells_{{{true, false, Rect{0, 0, look::kCellSize, look::kCellSize}, {}}}};
     int16_t count_ = 1;

@@ -13,16 +13,17 @@ tools can read.
 
     fill.py --template FILE --output FILE --facts FACTS.json
             [--text NAME=FILE] [--base64 NAME=FILE] [--include NAME=FILE]
-            [--site FOLDER]
+            [--site FOLDER --site-files LIST]
 
 The facts are those the facts program wrote (FACTS.json), and those given:
 --text a file's text as it is (the compressed scripts), --base64 a file's
 bytes in base64 (the module's code), --include a template filled with the
-same facts (the stage file's reader), --site the site's files but the output
-with the SHA-256 of each (SITE_FILES) and the build's name (BUILD), a digest
-of that list, for the service worker. What is filled in is not read again
-for names. A name without a fact, or a given fact the template does not
-name, ends the build with one line."""
+same facts (the stage file's reader), --site the site's files, those LIST
+names one a line, with the SHA-256 of each (SITE_FILES) and the build's name
+(BUILD), a digest of that list, for the service worker. What is filled in is
+not read again for names. A name without a fact, a given fact the template
+does not name, or a file in the site folder that LIST does not name (nor is
+the output) ends the build with one line."""
 import argparse
 import base64
 import hashlib
@@ -63,15 +64,21 @@ def fill(template_path, template, facts):
     return NAME.sub(fact, template)
 
 
-def site_files(site, output):
+def site_files(site, output, declared):
     """The worker's list of the site's files, by path within the site, and its digest."""
-    own = os.path.relpath(os.path.abspath(output), os.path.abspath(site))
-    files = []
+    own = os.path.relpath(os.path.abspath(output), os.path.abspath(site)).replace(os.sep, '/')
+    files = [line for line in read(declared).splitlines() if line]
+    stray = []
     for folder, _, names in os.walk(site):
         for name in names:
             path = os.path.relpath(os.path.join(folder, name), site).replace(os.sep, '/')
-            if path != own:
-                files.append(path)
+            if path != own and path not in files:
+                stray.append(os.path.join(site, path))
+    # Left by an earlier build: listed, every visitor would fetch it and it would be published.
+    if len(stray) == 1:
+        fail('%s is in the site but is no file of the build (%s): delete it' % (stray[0], declared))
+    if stray:
+        fail('%s are in the site but no files of the build (%s): delete them' % (' '.join(sorted(stray)), declared))
     listing = ''
     digests = {}
     for path in sorted(files):
@@ -92,7 +99,10 @@ def main():
     parser.add_argument('--base64', type=named, action='append', default=[], metavar='NAME=FILE')
     parser.add_argument('--include', type=named, action='append', default=[], metavar='NAME=FILE')
     parser.add_argument('--site')
+    parser.add_argument('--site-files', metavar='LIST')
     options = parser.parse_args()
+    if bool(options.site) != bool(options.site_files):
+        parser.error('--site and --site-files go together')
 
     try:
         facts = json.loads(read(options.facts))
@@ -104,7 +114,7 @@ def main():
     for name, path in options.base64:
         given[name] = base64.b64encode(read(path, 'rb')).decode('ascii')
     if options.site:
-        given.update(site_files(options.site, options.output))
+        given.update(site_files(options.site, options.output, options.site_files))
     for name, path in options.include:
         given[name] = fill(path, read(path), facts)
     for name in given:

@@ -6,9 +6,9 @@
 // choice, click, key and timer tick here, and the shared handlers do the rest.
 #include "PageGlue.h"
 #include "WebWindow.h"
-#include "flow/Click.h"
-#include "handlers/AttractLoop.h"
-#include "handlers/Focus.h"
+#include "flow/AttractLoop.h"
+#include "flow/Focus.h"
+#include "handlers/Click.h"
 #include "handlers/Form.h"
 #include "handlers/Menus.h"
 
@@ -71,7 +71,7 @@ void web_timer(int timer)
         tmrOpening_Timer(Window());
 }
 
-void web_opening_click(int /*unused*/)
+void web_opening_click()
 {
     const IdleAtExit idle;
     imgOpening_Click(Window());

@@ -9,9 +9,9 @@
 #include "WorkedMoveExample.h"
 #include "core/EdgeTags.h"
 #include "core/Move.h"
-#include "flow/Clear.h"
 #include "modFunction.h"
 #include "modPublic.h"
+#include "progression/Clear.h"
 
 using namespace zentile;
 using namespace zentile::modPublic;

@@ -25,10 +25,10 @@
 #include "WorkedMoveExample.h"
 #include "desktop/CellField.h"
 #include "desktop/frmMain.h"
-#include "flow/Clear.h"
 #include "flow/ModeSelection.h"
 #include "modFunction.h"
 #include "modPublic.h"
+#include "progression/Clear.h"
 
 using namespace zentile;
 using namespace zentile::test;

@@ -9,10 +9,10 @@
 #include <QtTest>
 
 #include "RecordingWindow.h"
-#include "flow/Click.h"
+#include "flow/AttractLoop.h"
+#include "flow/Focus.h"
 #include "flow/ModeSelection.h"
-#include "handlers/AttractLoop.h"
-#include "handlers/Focus.h"
+#include "handlers/Click.h"
 #include "handlers/Form.h"
 #include "handlers/Menus.h"
 #include "modPublic.h"

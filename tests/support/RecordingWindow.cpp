@@ -4,7 +4,7 @@
 
 #include "RecordingWindow.h"
 
-#include "handlers/Focus.h"
+#include "flow/Focus.h"
 #include "look/MainWindowLook.h"
 
 namespace zentile::test {

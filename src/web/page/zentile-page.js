@@ -265,8 +265,6 @@ const zentilePage = (() => {
     return $('frmVersion').open;
   }
 
-  function createVersionDialog() {}
-
   function showVersionDialog() {
     const dialog = $('frmVersion');
     if (!dialog.open) {
@@ -700,7 +698,6 @@ const zentilePage = (() => {
     focusCell,
     focusWindow,
     versionDialogExists,
-    createVersionDialog,
     showVersionDialog,
     keepOffline,
     pictureFiles,

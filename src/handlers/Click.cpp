@@ -4,11 +4,11 @@
 
 #include "Click.h"
 
-#include "Clear.h"
-#include "Paint.h"
 #include "WindowOps.h"
 #include "core/Move.h"
+#include "flow/Paint.h"
 #include "modPublic.h"
+#include "progression/Clear.h"
 
 namespace zentile {
 
