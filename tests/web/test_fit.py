@@ -65,15 +65,18 @@ return {
 };
 """
 
-# Where the game stood at the browser's first frame, recorded by the page
-# from its first moment.
+# Where the game stood in the first frame that showed it, recorded by the
+# page from its first moment: a browser may paint while it reads the page,
+# with the game unseen until the page's script has fitted it.
 FIRST_FRAME = """
-requestAnimationFrame(() => {
+requestAnimationFrame(function frame() {
   const stage = document.getElementById('stage');   // none yet in a frame before the page is read
-  const r = stage && stage.getBoundingClientRect();
+  if (!stage || getComputedStyle(stage).visibility !== 'visible')
+    return requestAnimationFrame(frame);
+  const r = stage.getBoundingClientRect();
   window.firstFrame = {
     ready: document.body?.dataset.ready === 'true',
-    stage: r && [r.left, r.top, r.right, r.bottom],
+    stage: [r.left, r.top, r.right, r.bottom],
   };
 });
 """
@@ -151,7 +154,8 @@ class Fit(PageTest):
         return self.geometry()
 
     def geometry(self):
-        return self.js(GEOMETRY)
+        # The title's icon picks its picture for the density a moment after the page is ready.
+        return self.wait(lambda d: (g := self.js(GEOMETRY))['icon'] and g)
 
     def rect(self, element):
         return self.js(
