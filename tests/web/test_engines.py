@@ -483,8 +483,32 @@ class Console(EngineTest):
         )
 
 
+def leave_out_what_chromium_runs_elsewhere():
+    """In Chromium, test_page.py's and test_fit.py's own cases run under
+    web_page and web_fit already, in the same browser on the same emulated
+    screens: each runs once. The display of two device pixels per pixel is
+    this test's own and stays."""
+    elsewhere = {
+        case
+        for module in (test_page, test_fit)
+        for kind in vars(module).values()
+        if isinstance(kind, type)
+        for case in vars(kind).values()
+        if callable(case)
+    }
+    for kind in EngineTest.__subclasses__() + FitChecks.__subclasses__():
+        if kind is HighDensityDisplay:
+            continue
+        for name, case in list(vars(kind).items()):
+            if name.startswith('test_') and case in elsewhere:
+                delattr(kind, name)
+                print('chromium: %s.%s runs under web_page or web_fit' % (kind.__name__, name), file=sys.stderr)
+
+
 if __name__ == '__main__':
     if len(sys.argv) < 3 or sys.argv[2] not in engines.ENGINES:
         sys.exit(__doc__)
     ENGINE_NAME = sys.argv.pop(2)
+    if ENGINE_NAME == 'chromium':
+        leave_out_what_chromium_runs_elsewhere()
     page_test.run_tests(__doc__)
