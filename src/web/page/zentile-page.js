@@ -365,7 +365,11 @@ const zentilePage = (() => {
     const item = event.target.closest('[role=menuitem]');
     if (item) choose(item);
   });
-  menubar.addEventListener('mouseover', (event) => {
+  // The mouse opens what it passes over, as the desktop's menu bar does; a
+  // finger does not: a tap's compatibility mouseover would open a title
+  // that the tap's click then closes again.
+  menubar.addEventListener('pointerover', (event) => {
+    if (event.pointerType === 'touch') return;
     const item = event.target.closest('[role=menuitem]');
     if (!item || isDisabled(item)) return;
     const holder = item.parentElement;
