@@ -461,6 +461,9 @@ class Fit(FitChecks, EngineTest):
         test_fit.Fit.test_boxes_stay_over_the_game_and_inside_small_and_large_screens
     )
     test_turning_the_phone_in_a_box_keeps_it_usable = test_fit.Fit.test_turning_the_phone_in_a_box_keeps_it_usable
+    test_boxes_with_the_longest_text_at_the_games_scale_and_within_their_width = (
+        test_fit.Fit.test_boxes_with_the_longest_text_at_the_games_scale_and_within_their_width
+    )
     test_turning_the_phone_with_a_menu_open_keeps_it_usable = (
         test_fit.Fit.test_turning_the_phone_with_a_menu_open_keeps_it_usable
     )
