@@ -381,12 +381,26 @@ class Fit(PageTest):
                 self.answer_box()
                 self.answer_box()
 
-    def test_version_dialog_rule_ends_inside_its_border(self):
+    def test_version_dialog_at_its_place_or_centred_with_its_rule_inside_its_border(self):
+        """The version dialog at its place beside the game's corner where it
+        fits the view there, else centred on the game; its rule inside it."""
         for name, screen in SCREENS:
             with self.subTest(name):
-                self.on_screen(*screen)
+                g = self.on_screen(*screen)
                 self.choose('ヘルプ', 'バージョン情報')
                 dialog, rule = self.js(VERSION_RULE)
+                version = self.by_id('frmVersion')
+                box = self.rect(version)
+                place = self.js('return zentileFacts.versionDialogPlace')
+                scale = self.scale_of(g)
+                at = (g['game'][0] + place['left'] * scale, g['game'][1] + place['top'] * scale)
+                size = (box[2] - box[0], box[3] - box[1])
+                fits = all(MARGIN <= at[i] and at[i] + size[i] <= g['view'][i] - MARGIN for i in (0, 1))
+                if fits:
+                    self.assertLessEqual(max(abs(box[0] - at[0]), abs(box[1] - at[1])), 0.5, 'not at its place')
+                else:
+                    self.assertCentredOnTheGame(version)
+                self.assertInside(box, g['view'], 'the version dialog')
                 self.by_id('cmdClose').click()
                 self.assertTrue(
                     rule[0] >= dialog[0] - 0.01 and rule[2] <= dialog[2] + 0.01,

@@ -518,7 +518,8 @@ const zentilePage = (() => {
   // A box at the game's scale, or smaller if it would not fit the visible
   // area (above a phone's on-screen keyboard): message and password boxes
   // centred on the game, the version dialog at its place beside the game's
-  // top-left corner, each moved wholly into view. Under a finger, the
+  // top-left corner where it fits there, else centred too, each moved
+  // wholly into view. Under a finger, the
   // password field and the close button are a finger's height on the
   // screen at the box's scale; a taller field may make the box smaller, so
   // the scale is measured again until it holds.
@@ -540,8 +541,16 @@ const zentilePage = (() => {
     let left = game.left + (game.width - width * boxScale) / 2;
     let top = game.top + (game.height - height * boxScale) / 2;
     if (dialog.id === 'frmVersion') {
-      left = game.left + zentileFacts.versionDialogPlace.left * scale;
-      top = game.top + zentileFacts.versionDialogPlace.top * scale;
+      const placeLeft = game.left + zentileFacts.versionDialogPlace.left * scale;
+      const placeTop = game.top + zentileFacts.versionDialogPlace.top * scale;
+      const fits = (at, start, room, size) => at >= start + kMargin && at + size <= start + room - kMargin;
+      if (
+        fits(placeLeft, area.left, area.width, width * boxScale) &&
+        fits(placeTop, area.top, area.height, height * boxScale)
+      ) {
+        left = placeLeft;
+        top = placeTop;
+      }
     }
     const clamp = (at, start, room, size) => Math.max(start + kMargin, Math.min(at, start + room - kMargin - size));
     placeAt(
