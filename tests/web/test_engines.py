@@ -396,6 +396,8 @@ class FitChecks:
         """Each of the expected parts (FLAT_COLOURS's names) shown in the
         colours the look draws there, pixel for pixel: a part drawn at fewer
         device pixels and stretched smears its edges into other colours."""
+        # Drawn: a box just opened may not be in the next screenshot yet.
+        self.engine.run_async('for (let i = 0; i < 2; ++i) await new Promise((r) => requestAnimationFrame(r));')
         regions = self.js(FLAT_COLOURS)
         image = load(self.engine.screenshot())
         ratio = image.width / self.geometry()['view'][0]
