@@ -328,6 +328,9 @@ class Driver:
             strokes += [{'type': 'keyDown', 'value': key}, {'type': 'keyUp', 'value': key}]
         self.perform([{'type': 'key', 'id': 'keyboard', 'actions': strokes}])
 
+    def hover(self, x, y):
+        self.perform([dict(_POINTER_MOUSE, actions=[{'type': 'pointerMove', 'x': round(x), 'y': round(y)}])])
+
     def tap(self, x, y):
         self.perform(
             [

@@ -116,6 +116,12 @@ class Engine:
         """A PNG of the view, or of element."""
         return element.screenshot_as_png if element else self.driver.get_screenshot_as_png()
 
+    def hover(self, x, y):
+        """The mouse moved to (x, y) of the view, no button pressed."""
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(round(x), round(y))
+        actions.perform()
+
     def tap(self, x, y):
         """A finger down and up at (x, y) of the view."""
         finger = PointerInput(interaction.POINTER_TOUCH, 'finger')
@@ -279,6 +285,9 @@ class Firefox(Engine):
 
     def set_view(self, width, height, ratio=None, touch=False):
         self.driver.set_viewport(width, height, ratio)
+
+    def hover(self, x, y):
+        self.driver.hover(x, y)
 
     def tap(self, x, y):
         self.driver.tap(x, y)

@@ -53,6 +53,14 @@ def count(image, box, test):
     return sum(1 for y in range(box[1], box[3]) for x in range(box[0], box[2]) if test(image.getpixel((x, y))))
 
 
+def off_colours(image, box, colours, tolerance=2):
+    """How many pixels within box lie off every one of colours (CSS rgb()
+    or rgba() values), and how many it holds."""
+    flat = [tuple(int(float(part)) for part in c[c.index('(') + 1 : -1].split(',')[:3]) for c in colours]
+    pixels = image.crop(box).getdata()
+    return sum(1 for p in pixels if not any(near(p, c, tolerance) for c in flat)), len(pixels)
+
+
 def red_pixels(image, box):
     return sum(1 for y in range(box[1], box[3]) for x in range(box[0], box[2]) if state_of(image.getpixel((x, y))) == 1)
 

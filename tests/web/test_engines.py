@@ -32,6 +32,48 @@ import test_offline
 import test_page
 from page_server import PageServer, reply
 from page_test import CLEAR, PASSWORD_PREFIX, PageTest
+from screens import load, off_colours
+
+# What the look draws in flat colours where the page is drawn sharp, as
+# rectangles of the view, each with the colours that may show in it: each
+# shown cell (its face and bevel), a band across the top of the frame and
+# of each open box (the edge and the caption), the version dialog's rule and
+# the top of each open menu (its edge and face).
+FLAT_COLOURS = """
+const probe = document.body.appendChild(document.createElement('div'));
+const resolved = (value) => { probe.style.color = value; return getComputedStyle(probe).color; };
+const rect = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+const style = (e, property) => getComputedStyle(e).getPropertyValue(property);
+const scale = parseFloat(style(document.documentElement, '--scale'));
+const bevel = ['--light', '--dark', '--shadow'].map((name) => resolved(style(document.documentElement, name)));
+const regions = [];
+for (const cell of document.querySelectorAll('#picField .cell:not([hidden])'))
+  regions.push(['the board', rect(cell), [style(cell, 'background-color'), ...bevel]]);
+const stage = document.getElementById('stage'), caption = document.getElementById('frameCaption');
+if (stage.classList.contains('framed')) {
+  const [left, top, right] = rect(stage);
+  regions.push(['the caption', [left, top, right, rect(caption)[1] + 2 * scale],
+                [style(stage, 'border-top-color'), style(caption, 'background-color')]]);
+}
+for (const dialog of document.querySelectorAll('dialog[open]')) {
+  const [left, top, right] = rect(dialog);
+  const zoom = (right - left) / dialog.offsetWidth;
+  const title = dialog.querySelector('.caption');
+  const what = dialog.id === 'frmVersion' ? 'the version dialog' : 'the box';
+  regions.push([what, [left, top, right, top + 3 * zoom],
+                [style(dialog, 'border-top-color'), style(title, 'background-color')]]);
+  const rule = dialog.querySelector('#rule');
+  if (rule) regions.push([what, rect(rule), [style(rule, 'border-top-color'), style(rule, 'border-bottom-color')]]);
+}
+for (const menu of document.querySelectorAll('#menubar .open > .menu')) {
+  const [left, top, right] = rect(menu);
+  const zoom = (right - left) / menu.offsetWidth;
+  regions.push(['the menu', [left, top, right, top + 2 * zoom],
+                [style(menu, 'border-top-color'), style(menu, 'background-color')]]);
+}
+probe.remove();
+return regions;
+"""
 
 ENGINE_NAME = None
 ENGINE = None
@@ -173,6 +215,44 @@ class Play(EngineTest):
         self.assertFalse(self.js("return document.getElementById('box').open"))
 
 
+class MenuTitles(EngineTest):
+    def test_titles_by_the_mouse_as_on_the_desktop_and_by_one_tap(self):
+        """With a menu open, the mouse over another title opens that one
+        and a click on the open title closes it, as the desktop's menu bar
+        does; a click on another title passes over it first, so it closes
+        too. A tap on another title opens that menu, a tap on the open one
+        closes it."""
+
+        def open_titles():
+            return self.js(
+                "return [...document.querySelectorAll('#menubar .top.open > [role=menuitem]')].map((e) => e.id)"
+            )
+
+        game, help = self.by_id('mnuGame'), self.by_id('mnuHelp')
+        mouse = [
+            ('a click on a title', lambda: game.click(), ['mnuGame']),
+            ('the mouse over another title', lambda: self.engine.hover(*self.centre(help)), ['mnuHelp']),
+            ('a click on the open title', lambda: help.click(), []),
+            ('the mouse over a title with none open', lambda: self.engine.hover(*self.centre(game)), []),
+            ('a click on a title again', lambda: game.click(), ['mnuGame']),
+            ('a click on another title', lambda: help.click(), []),
+        ]
+        touch = [
+            ('a tap on a title', game, ['mnuGame']),
+            ('a tap on another title', help, ['mnuHelp']),
+            ('a tap on the open title', help, []),
+        ]
+        for name, act, expected in mouse:
+            with self.subTest(name):
+                act()
+                self.assertEqual(open_titles(), expected)
+        if self.can(engines.TOUCH, 'menu titles by taps'):
+            for name, title, expected in touch:
+                with self.subTest(name):
+                    self.engine.tap(*self.centre(title))
+                    self.assertEqual(open_titles(), expected)
+
+
 class Boxes(EngineTest):
     def password_box(self):
         """Opens the password box; its field, empty and with the keyboard."""
@@ -312,6 +392,44 @@ class FitChecks:
     box_scale = test_fit.Fit.box_scale
     assertCentredOnTheGame = test_fit.Fit.assertCentredOnTheGame
 
+    def assertDrawnSharp(self, *expected):
+        """Each of the expected parts (FLAT_COLOURS's names) shown in the
+        colours the look draws there, pixel for pixel: a part drawn at fewer
+        device pixels and stretched smears its edges into other colours."""
+        # Drawn: a box just opened may not be in the next screenshot yet.
+        self.engine.run_async('for (let i = 0; i < 2; ++i) await new Promise((r) => requestAnimationFrame(r));')
+        regions = self.js(FLAT_COLOURS)
+        image = load(self.engine.screenshot())
+        ratio = image.width / self.geometry()['view'][0]
+        off, total = {}, {}
+        for what, box, colours in regions:
+            if what not in expected:
+                continue
+            counted = off_colours(image, [round(edge * ratio) for edge in box], colours)
+            off[what] = off.get(what, 0) + counted[0]
+            total[what] = total.get(what, 0) + counted[1]
+        self.assertEqual(sorted(total), sorted(expected), 'the parts shown')
+        for what in expected:
+            with self.subTest(what):
+                share = off[what] / total[what]
+                self.assertLessEqual(share, 0.01, '%.1f %% of %s\'s pixels off its colours' % (100 * share, what))
+
+    def check_drawn_sharp(self, framed):
+        """A game's board, the frame, a menu and the boxes, each drawn sharp."""
+        self.start(3, 2)
+        self.assertDrawnSharp('the board', *(['the caption'] if framed else []))
+        self.by_id('mnuHelp').click()
+        self.assertDrawnSharp('the menu')
+        self.menu_item('バージョン情報', self.by_id('menubar')).click()
+        self.assertDrawnSharp('the version dialog')
+        self.by_id('cmdClose').click()
+        self.choose('ゲーム', 'パスワード')
+        self.wait(lambda d: self.js("return document.getElementById('ask').open"))
+        self.assertDrawnSharp('the box')
+        self.by_id('askInput').send_keys(Keys.ESCAPE)
+        self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
+        self.settle()
+
     def emulate(self, width, height, ratio, touch):
         if ratio != self.engine.scale and not self.can(engines.DEVICE_SCALE, 'screens at %s' % ratio):
             ratio = self.engine.scale
@@ -345,9 +463,17 @@ class Fit(FitChecks, EngineTest):
         test_fit.Fit.test_boxes_stay_over_the_game_and_inside_small_and_large_screens
     )
     test_turning_the_phone_in_a_box_keeps_it_usable = test_fit.Fit.test_turning_the_phone_in_a_box_keeps_it_usable
+    test_boxes_with_the_longest_text_at_the_games_scale_and_within_their_width = (
+        test_fit.Fit.test_boxes_with_the_longest_text_at_the_games_scale_and_within_their_width
+    )
     test_turning_the_phone_with_a_menu_open_keeps_it_usable = (
         test_fit.Fit.test_turning_the_phone_with_a_menu_open_keeps_it_usable
     )
+
+    def test_drawn_at_the_device_resolution_at_twice_the_size(self):
+        g = self.on_screen(*test_fit.DESKTOP)
+        self.assertEqual(self.scale_of(g), 2)
+        self.check_drawn_sharp(framed=True)
 
     def test_first_frame_shows_the_game_in_place_while_the_module_is_late(self):
         self.need(engines.BEFORE_PAGE, 'the first frame of a slow start')
@@ -384,6 +510,7 @@ class HighDensityDisplay(FitChecks, EngineTest):
             with self.subTest(name):
                 g = self.on_screen(screen[0], screen[1], 2)
                 scale = self.assertCrispFit(g)
+                self.check_drawn_sharp(g['framed'])
                 self.choose('ヘルプ', 'バージョン情報')
                 self.assertInside(self.rect(self.by_id('frmVersion')), g['view'], 'the version dialog')
                 self.by_id('cmdClose').click()

@@ -101,6 +101,30 @@ return [[inside(r.left, dialog.clientLeft, 0), inside(r.top, dialog.clientTop, 0
         [rule.left, rule.top, rule.right, rule.bottom]];
 """
 
+# The lines an element's text is laid out in, and where each begins in the
+# text; and whether each such place is a boundary between words, as the
+# engine's own segmenter has them.
+TEXT_LINES = """
+const element = arguments[0], text = element.textContent, range = document.createRange();
+const lines = [];
+let at = 0, top = null;
+for (const node of [...element.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE))
+  for (let i = 0; i < node.data.length; ++i, ++at) {
+    range.setStart(node, i);
+    range.setEnd(node, i + 1);
+    const r = range.getClientRects()[0];
+    if (!r || node.data[i] === '\\n' || node.data[i] === ' ') continue;
+    if (top === null || r.top > top + r.height / 2) lines.push(at);
+    top = r.top;
+  }
+const bounds = new Set([...new Intl.Segmenter('ja', { granularity: 'word' }).segment(text)].map((s) => s.index));
+return lines.map((start, n) => [text.slice(start, lines[n + 1] ?? text.length), bounds.has(start)]);
+"""
+
+# What no line of Japanese may start with: closing marks, small kana and the
+# syllabic n that ends a word.
+NO_LINE_START = '、。，．・：；？！）」』】〕〉》ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶんン'
+
 # No visualViewport event reaches the page: only its own fit on the window's
 # resize can move what is open.
 NO_VISUAL_VIEWPORT_EVENTS = """
@@ -361,12 +385,26 @@ class Fit(PageTest):
                 self.answer_box()
                 self.answer_box()
 
-    def test_version_dialog_rule_ends_inside_its_border(self):
+    def test_version_dialog_at_its_place_or_centred_with_its_rule_inside_its_border(self):
+        """The version dialog at its place beside the game's corner where it
+        fits the view there, else centred on the game; its rule inside it."""
         for name, screen in SCREENS:
             with self.subTest(name):
-                self.on_screen(*screen)
+                g = self.on_screen(*screen)
                 self.choose('ヘルプ', 'バージョン情報')
                 dialog, rule = self.js(VERSION_RULE)
+                version = self.by_id('frmVersion')
+                box = self.rect(version)
+                place = self.js('return zentileFacts.versionDialogPlace')
+                scale = self.scale_of(g)
+                at = (g['game'][0] + place['left'] * scale, g['game'][1] + place['top'] * scale)
+                size = (box[2] - box[0], box[3] - box[1])
+                fits = all(MARGIN <= at[i] and at[i] + size[i] <= g['view'][i] - MARGIN for i in (0, 1))
+                if fits:
+                    self.assertLessEqual(max(abs(box[0] - at[0]), abs(box[1] - at[1])), 0.5, 'not at its place')
+                else:
+                    self.assertCentredOnTheGame(version)
+                self.assertInside(box, g['view'], 'the version dialog')
                 self.by_id('cmdClose').click()
                 self.assertTrue(
                     rule[0] >= dialog[0] - 0.01 and rule[2] <= dialog[2] + 0.01,
@@ -381,35 +419,42 @@ class Fit(PageTest):
             ('password box', 'ask', "zentilePage.askText(arguments[0], 'Zentile')"),
         )
         for name, screen in SCREENS:
-            g = self.on_screen(*screen)
-            scale = self.scale_of(g)
-            for what, box, script in opening:
-                with self.subTest(name, box=what):
-                    self.js(script, LONG_NOTICE)
-                    self.wait(lambda d: self.js('return arguments[0].open', self.by_id(box)))
-                    measured = self.js(
-                        "const d = arguments[0], r = d.getBoundingClientRect();"
-                        "const s = new DOMMatrix(getComputedStyle(d).transform).a;"
-                        "return { scale: s, width: (r.right - r.left) / s, rect: [r.left, r.top, r.right, r.bottom] };",
-                        self.by_id(box),
-                    )
-                    self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
-                    self.wait(lambda d: not self.js('return arguments[0].open', self.by_id(box)))
-                    # Its widest: the screen less the margins, at the game's scale.
-                    widest = (g['view'][0] - 2 * MARGIN) / scale
-                    self.assertLessEqual(
-                        measured['width'],
-                        widest + 0.05,
-                        '%s %s wide, its border included, '
-                        'wider than its widest %s' % (what, measured['width'], widest),
-                    )
-                    self.assertAlmostEqual(
-                        measured['scale'],
-                        scale,
-                        delta=1e-4,
-                        msg='%s drawn at %s, the game at %s' % (what, measured['scale'], scale),
-                    )
-                    self.assertInside(measured['rect'], g['view'], what)
+            with self.subTest(name):
+                g = self.on_screen(*screen)
+                scale = self.scale_of(g)
+                for what, box, script in opening:
+                    with self.subTest(box=what):
+                        self.js(script, LONG_NOTICE)
+                        self.wait(lambda d: self.js('return arguments[0].open', self.by_id(box)))
+                        measured = self.js(
+                            "const d = arguments[0], r = d.getBoundingClientRect();"
+                            "const s = new DOMMatrix(getComputedStyle(d).transform).a;"
+                            "return { scale: s, width: (r.right - r.left) / s,"
+                            " rect: [r.left, r.top, r.right, r.bottom] };",
+                            self.by_id(box),
+                        )
+                        lines = self.js(TEXT_LINES, self.by_id('boxText' if box == 'box' else 'askPrompt'))
+                        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+                        self.wait(lambda d: not self.js('return arguments[0].open', self.by_id(box)))
+                        # Broken only between words, never before a mark or ending.
+                        self.assertGreater(len(lines), 1, 'the text is meant to wrap')
+                        for line, between_words in lines:
+                            self.assertTrue(between_words and line[0] not in NO_LINE_START, 'a line %r' % line)
+                        # Its widest: the screen less the margins, at the game's scale.
+                        widest = (g['view'][0] - 2 * MARGIN) / scale
+                        self.assertLessEqual(
+                            measured['width'],
+                            widest + 0.05,
+                            '%s %s wide, its border included, '
+                            'wider than its widest %s' % (what, measured['width'], widest),
+                        )
+                        self.assertAlmostEqual(
+                            measured['scale'],
+                            scale,
+                            delta=1e-4,
+                            msg='%s drawn at %s, the game at %s' % (what, measured['scale'], scale),
+                        )
+                        self.assertInside(measured['rect'], g['view'], what)
 
     def box_scale(self, dialog):
         return (self.rect(dialog)[2] - self.rect(dialog)[0]) / self.js('return arguments[0].offsetWidth', dialog)

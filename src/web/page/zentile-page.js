@@ -134,14 +134,42 @@ const zentilePage = (() => {
     });
   }
 
+  // Japanese runs its words together; a line may break between any two
+  // letters, and so inside a word (「見つかりませ」「ん。」). The boxes break
+  // only between phrases: before a word that starts with a kanji, katakana
+  // or Latin letter or a digit where the word before ends in kana (a
+  // particle, an ending) or a closing or ending mark, and at spaces; a phrase wider than the box still
+  // breaks anywhere (the style's overflow-wrap).
+  const words = typeof Intl.Segmenter === 'function' ? new Intl.Segmenter('ja', { granularity: 'word' }) : null;
+  const phraseStart = /^[\p{Script=Han}\p{Script=Katakana}\p{Script=Latin}\p{Nd}]/u;
+  const phraseEnd = /[\p{Script=Hiragana}\p{Pe}\p{Pf}\p{Po}]$/u;
+  function setPhrases(element, text) {
+    element.textContent = '';
+    if (!words) {
+      element.textContent = text;
+      return;
+    }
+    let run = '';
+    let before = '';
+    for (const { segment } of words.segment(text)) {
+      if (run && phraseEnd.test(before) && phraseStart.test(segment)) {
+        element.append(run, document.createElement('wbr'));
+        run = '';
+      }
+      run += segment;
+      before = segment;
+    }
+    element.append(run);
+  }
+
   function showMessage(text) {
-    $('boxText').textContent = text;
+    setPhrases($('boxText'), text);
     return runBox($('box'), () => undefined);
   }
 
   function askText(prompt, title) {
     $('askTitle').textContent = title;
-    $('askPrompt').textContent = prompt;
+    setPhrases($('askPrompt'), prompt);
     $('askInput').value = '';
     const answer = runBox($('ask'), (value) => (value === 'ok' ? $('askInput').value : ''));
     $('askInput').focus();
@@ -363,7 +391,11 @@ const zentilePage = (() => {
     const item = event.target.closest('[role=menuitem]');
     if (item) choose(item);
   });
-  menubar.addEventListener('mouseover', (event) => {
+  // The mouse opens what it passes over, as the desktop's menu bar does; a
+  // finger does not: a tap's compatibility mouseover would open a title
+  // that the tap's click then closes again.
+  menubar.addEventListener('pointerover', (event) => {
+    if (event.pointerType === 'touch') return;
     const item = event.target.closest('[role=menuitem]');
     if (!item || isDisabled(item)) return;
     const holder = item.parentElement;
@@ -491,7 +523,8 @@ const zentilePage = (() => {
   // A box at the game's scale, or smaller if it would not fit the visible
   // area (above a phone's on-screen keyboard): message and password boxes
   // centred on the game, the version dialog at its place beside the game's
-  // top-left corner, each moved wholly into view. Under a finger, the
+  // top-left corner where it fits there, else centred too, each moved
+  // wholly into view. Under a finger, the
   // password field and the close button are a finger's height on the
   // screen at the box's scale; a taller field may make the box smaller, so
   // the scale is measured again until it holds.
@@ -513,8 +546,16 @@ const zentilePage = (() => {
     let left = game.left + (game.width - width * boxScale) / 2;
     let top = game.top + (game.height - height * boxScale) / 2;
     if (dialog.id === 'frmVersion') {
-      left = game.left + zentileFacts.versionDialogPlace.left * scale;
-      top = game.top + zentileFacts.versionDialogPlace.top * scale;
+      const placeLeft = game.left + zentileFacts.versionDialogPlace.left * scale;
+      const placeTop = game.top + zentileFacts.versionDialogPlace.top * scale;
+      const fits = (at, start, room, size) => at >= start + kMargin && at + size <= start + room - kMargin;
+      if (
+        fits(placeLeft, area.left, area.width, width * boxScale) &&
+        fits(placeTop, area.top, area.height, height * boxScale)
+      ) {
+        left = placeLeft;
+        top = placeTop;
+      }
     }
     const clamp = (at, start, room, size) => Math.max(start + kMargin, Math.min(at, start + room - kMargin - size));
     placeAt(
