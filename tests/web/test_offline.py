@@ -440,6 +440,9 @@ class NewBuild(OfflineTest):
         changed = self.js("return zentilePage.pictureFile('art/opening3.jpg')")
         self.assertIn(changed, kept_pictures)
         old_drawing = self.picture_digest(changed)
+        # Days later: the browser's own cache may have let the pictures go,
+        # and the worker's copies are what spare a download.
+        self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
         answered_before = len(self.server.answered)
         self.put_new_build(changed)
         # The visit that finds the change still runs the old build, all of it.
