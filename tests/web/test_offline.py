@@ -295,6 +295,11 @@ class PicturesForTheScreen(OfflineTest):
         for name, width, height, ratio, touch, scale in self.SCREENS:
             with self.subTest(name):
                 self.emulate(width, height, ratio, touch)
+                self.open_page()
+                self.worker_ready()
+                # Kept in the install: the site is whole once the worker is active.
+                pictures = self.js('return zentilePage.pictureFiles()')
+                self.assertEqual(self.kept_pictures(), sorted(f for f in pictures if drawn_per_scale(f)))
                 self.first_visit()
                 pictures = self.wait_kept()
                 openings = self.opening_pictures(pictures)

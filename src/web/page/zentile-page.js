@@ -656,7 +656,15 @@ const zentilePage = (() => {
         }
       });
       navigator.serviceWorker.startMessages();
-      navigator.serviceWorker.register('zentile-worker.js', { updateViaCache: 'none' }).catch(() => {});
+      // A worker that installs keeps the pictures in its install.
+      const nameTo = (installing) => installing && installing.postMessage({ keep: pictureFiles(), installing: true });
+      navigator.serviceWorker
+        .register('zentile-worker.js', { updateViaCache: 'none' })
+        .then((registration) => {
+          nameTo(registration.installing);
+          registration.addEventListener('updatefound', () => nameTo(registration.installing));
+        })
+        .catch(() => {});
       worker = navigator.serviceWorker.ready;
       keepPictures();
     } catch {

@@ -165,6 +165,24 @@ async function keepPictures(files) {
   }
 }
 
+// The pictures the page names while this build installs are kept in the
+// install, after the rest: once the build is active its site is whole, and
+// the visits that follow find the cache at rest. Without the page's word in
+// good time (no page open, or an older build's page) the install ends
+// without them, and the page names them again once the build is active.
+const kNamingWait = 5000;
+let namePictures;
+const picturesNamed = new Promise((resolve) => {
+  namePictures = resolve;
+});
+
+async function install() {
+  await precache();
+  const named = await Promise.race([picturesNamed, new Promise((resolve) => setTimeout(resolve, kNamingWait))]);
+  if (named)
+    await keepPictures(named.files).then(() => named.source && named.source.postMessage({ kept: named.files }));
+}
+
 // Where the browser can, it serves this build's files from the cache by
 // itself, without starting the worker, and a visit begins sooner. The stage
 // file still comes through the worker, which asks the host for it, and so
@@ -223,18 +241,24 @@ async function dataFile(event) {
 }
 
 addEventListener('install', (event) => {
-  event.waitUntil(precache());
+  event.waitUntil(install());
   if (event.addRoutes) event.waitUntil(event.addRoutes(routes()).catch(() => {})); // else the fetch handler serves all
 });
 addEventListener('activate', (event) => event.waitUntil(dropOtherBuilds()));
-// The page names the pictures its screen shows: { keep: [file, ...] }, as
-// it opens and when its density changes. It hears back { kept: [file, ...] }
-// once they are all in the cache. An opening page's word also has the host
-// asked for the stage file, so that the visit's first start plays the latest.
+// The page names the pictures its screen shows: { keep: [file, ...] }, to
+// the worker that installs ({ installing: true } beside it) and to the
+// active one as it opens and when its density changes. It hears back
+// { kept: [file, ...] } once they are all in the cache. An opening page's
+// word also has the host asked for the stage file, so that the visit's
+// first start plays the latest.
 addEventListener('message', (event) => {
   const asked = event.data && Array.isArray(event.data.keep) ? event.data.keep : [];
   const files = asked.filter((file) => typeof file === 'string' && Object.hasOwn(kFiles, file));
   if (files.length === 0) return;
+  if (event.data.installing) {
+    namePictures({ files, source: event.source });
+    return;
+  }
   event.waitUntil(refreshDataFile());
   event.waitUntil(
     keepPictures(files)
