@@ -233,7 +233,7 @@ def worker_visits(runs):
             return statistics.median(x / y for x, y in zip(t[a], t[b]))
 
         print('service worker, time to title, median of %d:' % runs)
-        print('  %-66s' % '' + ''.join('%22s' % site[-22:] for site in SITES))
+        print('  %-66s' % '' + ''.join('%22s' % site[-21:] for site in SITES))
         for name in times[0]:
             print('  %-66s' % name + ''.join('%19.1f ms' % statistics.median(t[name]) for t in times))
         for label, a, b in (

@@ -174,7 +174,7 @@ def main():
     sites = sys.argv[1:] or [os.path.join(ROOT, 'build-web', 'site')]
     names = [os.path.relpath(s, ROOT) if os.path.abspath(s).startswith(os.path.abspath(ROOT)) else s for s in sites]
     print('first visit, all bytes sent until the site is kept (KB = 1024 B):')
-    print('  %-44s' % '' + ''.join('%20s' % n[-20:] for n in names))
+    print('  %-44s' % '' + ''.join('%20s' % n[-19:] for n in names))
     twice = {}
     for screen in SCREENS:
         for host, compress in HOSTS:
@@ -192,7 +192,7 @@ def main():
         % (SLOW_LINE[0] / 1000, SLOW_LINE[1] * 1000, SCREENS[0][0])
     )
     rows = [slow_visits(site) for site in sites]
-    print('  %-24s' % '' + ''.join('%20s' % n[-20:] for n in names))
+    print('  %-24s' % '' + ''.join('%20s' % n[-19:] for n in names))
     for measure in rows[0]:
         print('  %-24s' % measure + ''.join('%18.2f s' % r[measure] for r in rows))
 
