@@ -226,7 +226,7 @@ class OfflineAfterOneVisit(OfflineTest):
 
     def test_repeat_visit_reads_the_site_from_the_cache_without_the_worker(self):
         # The browser's own router serves the kept files; the stage file
-        # still goes through the worker, to the host first.
+        # still goes through the worker, which asks the host for it.
         self.first_visit()
         self.start_and_read_board()
         sources = self.js(

@@ -168,8 +168,9 @@ async function keepPictures(files) {
 // The pictures the page names while this build installs are kept in the
 // install, after the rest: once the build is active its site is whole, and
 // the visits that follow find the cache at rest. Without the page's word in
-// good time (no page open, or an older build's page) the install ends
-// without them, and the page names them again once the build is active.
+// good time (no page open, or an older build's page), or where one cannot
+// be downloaded now, the install ends without them, and the page names them
+// again once the build is active.
 const kNamingWait = 5000;
 let namePictures;
 const picturesNamed = new Promise((resolve) => {
@@ -180,7 +181,9 @@ async function install() {
   await precache();
   const named = await Promise.race([picturesNamed, new Promise((resolve) => setTimeout(resolve, kNamingWait))]);
   if (named)
-    await keepPictures(named.files).then(() => named.source && named.source.postMessage({ kept: named.files }));
+    await keepPictures(named.files)
+      .then(() => named.source && named.source.postMessage({ kept: named.files }))
+      .catch(() => {});
 }
 
 // Where the browser can, it serves this build's files from the cache by
