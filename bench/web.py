@@ -5,8 +5,10 @@
 # SPDX-License-Identifier: MIT
 
 """Size and speed of the web page (not a test): bash scripts/web.sh --build-only,
-then bench/web.py [RUNS [SITE]]; SITE is another build's site folder (build-web/site
-by default), such as the previous main's.
+then bench/web.py [--worker-only] [RUNS [SITE...]]; SITE is another build's site
+folder (build-web/site by default), such as the previous main's. With several,
+the first is measured in full and the service worker's visits of all are
+taken in turn in the same runs; --worker-only measures those alone.
 
 - the gzip size (level 9) of what a visit downloads besides the pictures:
   the HTML with the page's script, the module's glue and the module in it
@@ -40,7 +42,11 @@ from browser import Browser  # noqa: E402
 from page_server import PageServer, reply  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-SITE = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, 'build-web', 'site')
+WORKER_ONLY = '--worker-only' in sys.argv
+ARGS = [a for a in sys.argv[1:] if a != '--worker-only']
+RUNS = int(ARGS[0]) if ARGS else 15
+SITES = ARGS[1:] or [os.path.join(ROOT, 'build-web', 'site')]
+SITE = SITES[0]
 DOWNLOADS = ['index.html', 'zentile-page.js', 'zentile.css', 'zentile.js', 'zentile.wasm', 'fonts/zentile-title.woff2']
 
 
@@ -55,11 +61,11 @@ def sizes():
     return rows
 
 
-def plain_site():
+def plain_site(site=SITE):
     """The site with a plain page: the title screen in HTML and CSS alone."""
     folder = tempfile.mkdtemp(prefix='zentile-plain-')
-    shutil.copytree(SITE, folder, dirs_exist_ok=True)
-    with open(os.path.join(SITE, 'index.html'), encoding='utf-8') as f:
+    shutil.copytree(site, folder, dirs_exist_ok=True)
+    with open(os.path.join(site, 'index.html'), encoding='utf-8') as f:
         page = f.read()
     page = re.sub(r'<script\b.*?</script>\n?', '', page, flags=re.S)
     page = re.sub(r'<link rel="preload"[^>]* as="(script|fetch)"[^>]*>\n?', '', page)
@@ -83,7 +89,7 @@ def time_to_title(driver, url):
 
 
 def main():
-    runs = int(sys.argv[1]) if len(sys.argv) > 1 else 15
+    runs = RUNS
     rows = sizes()
     total = sum(r[2] for r in rows)
     print('gzip -9 sizes:')
@@ -176,29 +182,30 @@ def worker_visits(runs):
     """Time to title of visits with the service worker, the loads of each run
     in turn in one browser with the HTTP cache off: a first visit of the site
     and the repeat visit its worker serves, and a first visit of the site
-    without the worker and of the plain page, the two pairs in turn first.
-    Each run serves both sites
-    from new servers: a new port is a new origin, with no worker or cache yet."""
-    folder = plain_site()
+    without the worker and of the plain page, the two pairs in turn first;
+    with several sites, each site's in every run, in turn first. Each run
+    serves the sites from new servers: a new port is a new origin, with no
+    worker or cache yet."""
+    folders = [plain_site(site) for site in SITES]
     browser = Browser()
     driver = browser.driver
     driver.execute_cdp_cmd('Network.enable', {})
     driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
     driver.execute_cdp_cmd('ServiceWorker.enable', {})
 
-    def one_run(times, worker_first):
-        site, bare = PageServer(SITE), PageServer(folder)
+    def one_run(times, site, folder, worker_first):
+        served, bare = PageServer(site), PageServer(folder)
         bare.answer('/zentile-worker.js', reply(404))  # the page's registration fails: no worker
         took = {}
 
         def with_worker():
-            took['first'] = time_to_title(driver, site.url)
+            took['first'] = time_to_title(driver, served.url)
             # The worker's install downloads the site once more: let it end first.
             driver.execute_async_script('navigator.serviceWorker.ready.then(() => arguments[0]())')
-            took['repeat'] = time_to_title(driver, site.url)
+            took['repeat'] = time_to_title(driver, served.url)
             # A player who comes back later: the browser has stopped the idle worker.
             driver.execute_cdp_cmd('ServiceWorker.stopAllWorkers', {})
-            took['repeat, stopped'] = time_to_title(driver, site.url)
+            took['repeat, stopped'] = time_to_title(driver, served.url)
 
         def without():
             took['first, no worker'] = time_to_title(driver, bare.url)
@@ -208,35 +215,40 @@ def worker_visits(runs):
             for part in (with_worker, without) if worker_first else (without, with_worker):
                 part()
         finally:
-            site.stop()
+            served.stop()
             bare.stop()
         for name, value in took.items():
             times.setdefault(name, []).append(value)
 
     try:
-        one_run({}, True)  # warm the browser up once
-        times = {}
+        one_run({}, SITES[0], folders[0], True)  # warm the browser up once
+        times = [{} for _ in SITES]
         for run in range(runs):
-            one_run(times, run % 2 == 0)  # in both orders
-        median = {name: statistics.median(values) for name, values in times.items()}
+            order = list(range(len(SITES)))
+            order = order[run % len(order) :] + order[: run % len(order)]
+            for index in order:  # the sites in turn first, each pair in both orders
+                one_run(times[index], SITES[index], folders[index], (run // len(SITES)) % 2 == 0)
+
+        def ratio(t, a, b):  # the loads of one run against each other
+            return statistics.median(x / y for x, y in zip(t[a], t[b]))
+
         print('service worker, time to title, median of %d:' % runs)
-        for name, value in median.items():
-            print('  %-18s %6.1f ms' % (name, value))
-
-        def ratio(a, b):  # the loads of one run against each other
-            return statistics.median(x / y for x, y in zip(times[a], times[b]))
-
-        print('  repeat visit / plain page first visit: %.2f x (target at most 1)' % ratio('repeat', 'plain page'))
-        print(
-            '  repeat visit with the worker stopped first / plain page first visit: %.2f x'
-            % ratio('repeat, stopped', 'plain page')
-        )
-        print('  first visit with / without the worker: %.3f (target within 5 %%)' % ratio('first', 'first, no worker'))
+        print('  %-66s' % '' + ''.join('%22s' % site[-21:] for site in SITES))
+        for name in times[0]:
+            print('  %-66s' % name + ''.join('%19.1f ms' % statistics.median(t[name]) for t in times))
+        for label, a, b in (
+            ('repeat visit / plain page first visit (target at most 1)', 'repeat', 'plain page'),
+            ('repeat visit, worker stopped first / plain page first visit', 'repeat, stopped', 'plain page'),
+            ('first visit with / without the worker (target within 5 %)', 'first', 'first, no worker'),
+        ):
+            print('  %-66s' % label + ''.join('%20.3f x' % ratio(t, a, b) for t in times))
     finally:
         browser.quit()
-        shutil.rmtree(folder, ignore_errors=True)
+        for folder in folders:
+            shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == '__main__':
-    main()
-    worker_visits(int(sys.argv[1]) if len(sys.argv) > 1 else 15)
+    if not WORKER_ONLY:
+        main()
+    worker_visits(RUNS)

@@ -4,8 +4,9 @@
 
 """A web server for the built page on 127.0.0.1 and a free port, in a thread
 of the test. It compresses text as a real host does and counts the bytes it
-sends; a benchmark may slow it to a mobile line. A test may answer a path its
-own way, to play a broken server."""
+sends, in all and by request; a benchmark may slow it to a mobile line or
+have it send text as it is, as a host that does not compress. A test may
+answer a path its own way, to play a broken server."""
 import functools
 import gzip
 import http.server
@@ -42,6 +43,7 @@ class _CountingWriter:
     def __init__(self, server, raw):
         self.server = server
         self.raw = raw
+        self.sent = 0  # by this connection
 
     def write(self, data):
         line = self.server.line
@@ -51,6 +53,7 @@ class _CountingWriter:
             if line:
                 line.send(len(part))
             self.raw.write(part)
+            self.sent += len(part)
             with self.server.count_lock:
                 self.server.bytes_sent += len(part)
         return len(data)
@@ -84,16 +87,29 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
         if self.server.line:
             time.sleep(self.server.line.latency)
-        answer = self.server.answers.get(self.path.split('?')[0])
-        if answer:
-            answer(self)
-        elif not self.send_compressed():
-            super().do_GET()
+        sent, self.status = self.wfile.sent, None
+        try:
+            answer = self.server.answers.get(self.path.split('?')[0])
+            if answer:
+                answer(self)
+            elif not self.send_compressed():
+                super().do_GET()
+        finally:
+            self.wfile.flush()
+            with self.server.count_lock:
+                self.server.answered.append((self.path, self.status, self.wfile.sent - sent))
+
+    def log_request(self, code='-', size='-'):
+        self.status = int(code) if isinstance(code, int) else None
 
     def send_compressed(self):
         """Sends a text file gzip-compressed where the browser takes it;
         False leaves the answer to the plain server (conditional requests too)."""
-        if 'gzip' not in self.headers.get('Accept-Encoding', '') or 'If-Modified-Since' in self.headers:
+        if (
+            not self.server.compress
+            or 'gzip' not in self.headers.get('Accept-Encoding', '')
+            or 'If-Modified-Since' in self.headers
+        ):
             return False
         path = self.translate_path(self.path)
         if os.path.isdir(path) and self.path.split('?')[0].endswith('/'):
@@ -126,14 +142,17 @@ class _Server(http.server.ThreadingHTTPServer):
 
 
 class PageServer:
-    def __init__(self, site, line=None):
-        """line: (bits per second, seconds per answer) to serve as over a slow line."""
+    def __init__(self, site, line=None, compress=True):
+        """line: (bits per second, seconds per answer) to serve as over a slow line;
+        compress=False sends text as it is."""
         handler = functools.partial(_Handler, directory=site)
         self._httpd = _Server(('127.0.0.1', 0), handler)
         self._httpd.answers = {}
         self._httpd.connections = set()
         self._httpd.line = _Line(*line) if line else None
         self._httpd.bytes_sent = 0
+        self._httpd.answered = []
+        self._httpd.compress = compress
         self._httpd.count_lock = threading.Lock()
         self.url = 'http://127.0.0.1:%d/' % self._httpd.server_address[1]
         self._thread = threading.Thread(target=self._httpd.serve_forever, daemon=True)
@@ -145,6 +164,12 @@ class PageServer:
 
     def forget(self):
         self._httpd.answers.clear()
+
+    @property
+    def answered(self):
+        """Each GET answered so far, in the order they ended: (path, status, bytes sent, headers included)."""
+        with self._httpd.count_lock:
+            return list(self._httpd.answered)
 
     @property
     def bytes_sent(self):

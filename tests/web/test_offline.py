@@ -6,21 +6,24 @@
 
 """The page as an installed app in headless Chromium: the manifest accepted,
 play with the server stopped after one visit, a repeat visit read from the
-cache by the browser's router, the stage file from the server first and its
-kept copy, a new build taken in whole, a site in a sub-folder, the pictures
-kept for the screen's density and no other, and play from the network when
-the service worker cannot help.
+cache by the browser's router, the kept stage file played at once and the
+host's edits taken in, a new build taken in whole with only its changed
+pictures downloaded, a site in a sub-folder, the pictures kept for the
+screen's density and no other, and play from the network when the service
+worker cannot help.
 
 Each test serves its own copy of the site (it edits files) to a fresh
 browser profile. Usage: test_offline.py SITE_FOLDER [unittest arguments].
 Exits 77 (skipped) when the folder has not been built. A new build's worker
 is written by the web build's own command, ZENTILE_WRITE_WORKER (CTest sets
 it), by default write-worker.sh beside the site folder."""
+import hashlib
 import os
 import re
 import shutil
 import subprocess
 import tempfile
+import threading
 
 import page_test
 from browser import Browser
@@ -150,6 +153,22 @@ class OfflineTest(PageTest):
         self.assertTrue(self.title_shown())
         return text
 
+    def serve_stages_noted(self, body, answer=None):
+        """Serves the stage file and notes each time the whole answer has been
+        sent; returns the event, which a test waits on."""
+        sent = threading.Event()
+        respond = answer or reply(200, body)
+
+        def noted(handler):
+            respond(handler)
+            sent.set()
+
+        self.server.answer('/Zentile.dat', noted)
+        return sent
+
+    def wait_sent(self, sent):
+        self.wait(lambda d: sent.is_set(), timeout=30)
+
     def installability_errors(self):
         return self.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})['installabilityErrors']
 
@@ -207,7 +226,7 @@ class OfflineAfterOneVisit(OfflineTest):
 
     def test_repeat_visit_reads_the_site_from_the_cache_without_the_worker(self):
         # The browser's own router serves the kept files; the stage file
-        # still goes through the worker, to the host first.
+        # still goes through the worker, which asks the host for it.
         self.first_visit()
         self.start_and_read_board()
         sources = self.js(
@@ -250,7 +269,7 @@ def scales_of(files):
 
 class PicturesForTheScreen(OfflineTest):
     """A device downloads and keeps the pictures of the scale it shows,
-    and fetches another scale when its density changes."""
+    and fetches another scale in place of it when its density changes."""
 
     SCREENS = [  # name, width, height, device pixels per CSS pixel, touch, the opening pictures' scale
         ('phone upright at 3', 390, 844, 3, True, 5),
@@ -276,6 +295,11 @@ class PicturesForTheScreen(OfflineTest):
         for name, width, height, ratio, touch, scale in self.SCREENS:
             with self.subTest(name):
                 self.emulate(width, height, ratio, touch)
+                self.open_page()
+                self.worker_ready()
+                # Kept in the install: the site is whole once the worker is active.
+                pictures = self.js('return zentilePage.pictureFiles()')
+                self.assertEqual(self.kept_pictures(), sorted(f for f in pictures if drawn_per_scale(f)))
                 self.first_visit()
                 pictures = self.wait_kept()
                 openings = self.opening_pictures(pictures)
@@ -289,7 +313,7 @@ class PicturesForTheScreen(OfflineTest):
             self.close_site()
             self.open_site()
 
-    def test_a_new_density_fetches_its_scale_and_keeps_it(self):
+    def test_a_new_density_fetches_its_scale_in_place_of_the_old(self):
         self.emulate(1280, 800, 1, False)
         self.first_visit()
         before = self.wait_kept()
@@ -301,41 +325,53 @@ class PicturesForTheScreen(OfflineTest):
         after = self.wait_kept()
         self.assertEqual(len(scales_of(self.opening_pictures(after))), 1)
         self.assertNotEqual(scales_of(self.opening_pictures(after)), scales_of(self.opening_pictures(before)))
-        kept = self.kept_pictures()
-        for picture in self.opening_pictures(before + after):
-            self.assertIn(picture, kept)
+        self.assertEqual(self.kept_pictures(), sorted(f for f in after if drawn_per_scale(f)))
         self.stop_server()
         self.driver.refresh()
         self.wait(lambda d: self.js("return document.body.dataset.ready === 'true'"))
         self.assertEqual(self.pictures_that_fail_offline(), [])
 
 
-class StageFileFromTheServerFirst(OfflineTest):
-    def test_edited_file_takes_effect_at_the_next_start(self):
-        self.first_visit()
+class KeptStageFile(OfflineTest):
+    """A start plays the kept stage file at once; the host's is asked for as
+    a page opens and at each start, and a good answer kept for the next."""
+
+    def test_edited_file_takes_effect_at_a_start_soon_after(self):
         self.server.answer('/Zentile.dat', reply(200, S321_A))
+        self.first_visit()
         self.assertEqual(self.start_and_read_board(), [1, 0, 0, 0, 1, 0, 0, 0, 1])
-        self.server.answer('/Zentile.dat', reply(200, S321_B))
+        # Edited while the page is open: a start asks the host, the next plays it.
+        edited = self.serve_stages_noted(S321_B)
+        self.start_and_read_board()
+        self.wait_sent(edited)
         self.assertEqual(self.start_and_read_board(), [0, 0, 0, 0, 1, 0, 0, 0, 0])
+        # Edited between two visits: the page asks as it opens, and its first start plays it.
+        edited = self.serve_stages_noted(S321_A)
+        self.open_page()
+        self.wait_sent(edited)
+        self.assertEqual(self.start_and_read_board(), [1, 0, 0, 0, 1, 0, 0, 0, 1])
         # The last good answer is the one kept for offline starts.
         self.stop_server()
-        self.assertEqual(self.start_and_read_board(), [0, 0, 0, 0, 1, 0, 0, 0, 0])
+        self.assertEqual(self.start_and_read_board(), [1, 0, 0, 0, 1, 0, 0, 0, 1])
 
-    def test_error_answers_reach_the_page_and_are_never_kept(self):
+    def test_error_answers_leave_the_kept_copy_playing(self):
         rows = [
-            ('404 with an HTML page', reply(404, b'<html>not found</html>', 'text/html'), '見つかりません'),
-            ('server error', reply(500), UNREADABLE),
-            ('HTML page with 200', reply(200, b'<!DOCTYPE html><p>S321', 'text/html'), UNREADABLE),
-            ('body cut short', reply(200, S321_B, length=len(S321_B) + 5000), UNREADABLE),
-            ('oversized body', reply(200, b'/' * (2 << 20)), UNREADABLE),
+            ('404 with an HTML page', reply(404, b'<html>not found</html>', 'text/html')),
+            ('server error', reply(500)),
+            ('HTML page with 200', reply(200, b'<!DOCTYPE html><p>S321', 'text/html')),
+            ('body cut short', reply(200, S321_A, length=len(S321_A) + 5000)),
+            ('oversized body', reply(200, b'/' * (2 << 20))),
         ]
         self.server.answer('/Zentile.dat', reply(200, S321_B))
         self.first_visit()
         self.assertEqual(self.start_and_read_board(), [0, 0, 0, 0, 1, 0, 0, 0, 0])
-        for name, answer, message in rows:
+        for name, answer in rows:
             with self.subTest(name):
-                self.server.answer('/Zentile.dat', answer)
-                self.assertIn(message, self.start_and_read_message())
+                sent = self.serve_stages_noted(None, answer)
+                self.assertEqual(self.start_and_read_board(), [0, 0, 0, 0, 1, 0, 0, 0, 0])
+                self.wait_sent(sent)
+                # Heard, and not kept.
+                self.assertEqual(self.start_and_read_board(), [0, 0, 0, 0, 1, 0, 0, 0, 0])
         self.stop_server()
         self.assertEqual(self.start_and_read_board(), [0, 0, 0, 0, 1, 0, 0, 0, 0])
 
@@ -352,7 +388,10 @@ class NewBuild(OfflineTest):
 
     sub_path = SUB_PATH
 
-    def put_new_build(self):
+    def put_new_build(self, changed_picture):
+        """The new build: its page and style sheet marked, and one picture
+        redrawn (here, another picture's drawing)."""
+        shutil.copyfile(os.path.join(page_test.SITE, 'art', 'opening0.webp'), os.path.join(self.site, changed_picture))
         with open(os.path.join(self.site, 'index.html'), 'a', encoding='utf-8') as page:
             page.write('<script>document.documentElement.dataset.build = "2";</script>\n')
         with open(os.path.join(self.site, 'zentile.css'), 'a', encoding='utf-8') as style:
@@ -361,6 +400,10 @@ class NewBuild(OfflineTest):
         if not os.path.isfile(writer):
             self.fail('no %s: set ZENTILE_WRITE_WORKER to the web build\'s write-worker.sh' % writer)
         subprocess.run(['sh', writer, self.site], check=True)
+
+    def file_digest(self, file):
+        with open(os.path.join(self.site, file), 'rb') as f:
+            return hashlib.sha256(f.read()).hexdigest()
 
     def build_marks(self):
         return self.js(
@@ -383,6 +426,15 @@ class NewBuild(OfflineTest):
             self.page_url,
         )
 
+    def picture_digest(self, file):
+        """The SHA-256 of a picture as the page gets it."""
+        return self.run_async(
+            'const bytes = await (await fetch(arguments[0])).arrayBuffer();'
+            'const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));'
+            'return Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("");',
+            file,
+        )
+
     def test_next_visit_runs_the_new_build_and_drops_the_old_cache(self):
         self.first_visit()
         kept_pictures = sorted(f for f in self.kept_files() if drawn_per_scale(f))
@@ -390,7 +442,14 @@ class NewBuild(OfflineTest):
         old_caches = self.caches()
         self.assertEqual(len(old_caches), 1)
         self.assertIn(self.page_url, old_caches[0])
-        self.put_new_build()
+        changed = self.js("return zentilePage.pictureFile('art/opening3.jpg')")
+        self.assertIn(changed, kept_pictures)
+        old_drawing = self.picture_digest(changed)
+        # Days later: the browser's own cache may have let the pictures go,
+        # and the worker's copies are what spare a download.
+        self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+        answered_before = len(self.server.answered)
+        self.put_new_build(changed)
         # The visit that finds the change still runs the old build, all of it.
         self.open_page()
         self.assertEqual(self.build_marks(), ['1', '1'])
@@ -405,13 +464,23 @@ class NewBuild(OfflineTest):
         new_caches = self.caches()
         self.assertEqual(len(new_caches), 1)
         self.assertNotEqual(new_caches, old_caches)
-        # The pictures this screen showed came over to the new build, kept once.
+        # The pictures this screen showed came over to the new build, kept
+        # once, the redrawn one downloaded anew and shown, the others not downloaded again.
         self.assertEqual(sorted(f for f in self.kept_files() if drawn_per_scale(f)), kept_pictures)
-        # And the new build plays offline.
+        downloaded = [
+            path[len('/' + self.sub_path) :]
+            for path, status, _ in self.server.answered[answered_before:]
+            if status == 200 and path.startswith('/' + self.sub_path + 'art/')
+        ]
+        self.assertEqual([f for f in downloaded if drawn_per_scale(f)], [changed])
+        self.assertNotEqual(self.file_digest(changed), old_drawing)
+        self.assertEqual(self.picture_digest(changed), self.file_digest(changed))
+        # And the new build plays offline, the new picture too.
         self.stop_server()
         self.driver.refresh()
         self.wait(lambda d: self.js("return document.body.dataset.ready === 'true'"))
         self.assertEqual(self.build_marks(), ['2', '2'])
+        self.assertEqual(self.picture_digest(changed), self.file_digest(changed))
         self.start(3, 2)
         self.assertEqual(self.status(), ('S321', '1ターン'))
 

@@ -178,12 +178,14 @@ const zentilePage = (() => {
 
   /* {{STAGE_FILE}} */
 
-  // The stage file beside the page, never from a cache: its bytes, or why not
-  // (a zentileFacts.fetchResult).
+  // The stage file beside the page: its bytes, or why not (a
+  // zentileFacts.fetchResult). The host's, asked anew at each start (the
+  // browser's copy only where the host says it has not changed), or the
+  // service worker's kept copy where the worker keeps the site.
   async function fetchDataFile() {
     const { Fetched, NotFound, Unreadable } = zentileFacts.fetchResult;
     try {
-      const response = await fetch(kDataFile, { cache: 'no-store' });
+      const response = await fetch(kDataFile, { cache: 'no-cache' });
       if (response.status === 404 || response.status === 410) return { result: NotFound };
       const bytes = await readDataFile(response);
       return bytes ? { result: Fetched, bytes } : { result: Unreadable };
@@ -700,7 +702,15 @@ const zentilePage = (() => {
         }
       });
       navigator.serviceWorker.startMessages();
-      navigator.serviceWorker.register('zentile-worker.js', { updateViaCache: 'none' }).catch(() => {});
+      // A worker that installs keeps the pictures in its install.
+      const nameTo = (installing) => installing && installing.postMessage({ keep: pictureFiles(), installing: true });
+      navigator.serviceWorker
+        .register('zentile-worker.js', { updateViaCache: 'none' })
+        .then((registration) => {
+          nameTo(registration.installing);
+          registration.addEventListener('updatefound', () => nameTo(registration.installing));
+        })
+        .catch(() => {});
       worker = navigator.serviceWorker.ready;
       keepPictures();
     } catch {

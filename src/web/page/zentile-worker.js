@@ -8,9 +8,10 @@
 // while the old one still serves its pages, and moves pages on to it once
 // none of the old build is open. Of the pictures, drawn at several scales,
 // it keeps only those the page says its screen shows, so that a phone
-// downloads one scale and not all of them. The stage file comes from the host first,
-// so that an edited one takes effect at the next start. Only the site's
-// files are kept, never anything of a game.
+// downloads one scale and not all of them. A start plays the kept stage
+// file at once, never waiting on the line; the host's is asked for when a
+// page opens and at each start, so that an edited one plays at the next
+// start. Only the site's files are kept, never anything of a game.
 'use strict';
 
 // Written by the build once the site is gathered: every file of the site
@@ -19,9 +20,6 @@ const kBuild = '{{BUILD}}';
 const kFiles = JSON.parse('{{SITE_FILES}}');
 
 /* {{STAGE_FILE}} */
-
-// How long a start waits for the host's stage file before it plays the kept one.
-const kDataTimeout = 3000;
 
 // The scope in the name: two copies of the site on one host keep apart.
 const kCachePrefix = 'zentile ' + registration.scope + ' ';
@@ -77,15 +75,40 @@ async function keepDataFile(response) {
   if (good) await (await caches.open(kCache)).put(kDataFile, good);
 }
 
-// A file of this build from the host, checked against the build's digest.
+// The worker's own downloads, a few at a time and asked at a low priority:
+// a page's request, a game start's stage file above all, then finds a
+// connection free and most of a slow line instead of queueing behind them.
+const kDownloads = 2;
+let downloading = 0;
+const waitingDownloads = [];
+async function download(address, cache) {
+  while (downloading >= kDownloads) await new Promise((resolve) => waitingDownloads.push(resolve));
+  ++downloading;
+  try {
+    const response = await fetch(address, { cache, priority: 'low' });
+    return { response, bytes: await response.arrayBuffer() };
+  } finally {
+    --downloading;
+    if (waitingDownloads.length) waitingDownloads.shift()();
+  }
+}
+
+// A file of this build, checked against the build's digest: the browser's
+// copy where it has one of this build (what the page has just fetched is not
+// downloaded again), else the host's. The page is asked for at the folder's
+// own address, as a visit asks for it, and kept under both.
 async function fetchBuildFile(cache, file, digest) {
-  const response = await fetch(file, { cache: 'no-cache' });
-  const bytes = await response.arrayBuffer();
-  if (!response.ok || (await digestOf(bytes)) !== digest) throw new Error(`${file} is not of build ${kBuild}`);
-  await cache.put(file, keepable(response, bytes, digest));
-  if (file === 'index.html')
-    // the page under the folder's own address too, for the routes below
-    await cache.put(registration.scope, keepable(response, bytes, digest));
+  const addresses = file === 'index.html' ? [registration.scope, file] : [file];
+  for (const address of addresses) {
+    for (const mode of ['default', 'no-cache']) {
+      const { response, bytes } = await download(address, mode).catch(() => ({}));
+      if (!response || !response.ok || (await digestOf(bytes)) !== digest) continue;
+      await cache.put(file, keepable(response, bytes, digest));
+      if (file === 'index.html') await cache.put(registration.scope, keepable(response, bytes, digest)); // for the routes
+      return;
+    }
+  }
+  throw new Error(`${file} is not of build ${kBuild}`);
 }
 
 // The pictures an earlier build of this site kept for the page, by file:
@@ -116,7 +139,7 @@ async function precache() {
   const keptBefore = await picturesKeptBefore().catch(() => new Map());
   await Promise.all(
     Object.entries(kFiles).map(async ([file, digest]) => {
-      if (file === kDataFile) return keepDataFile(await fetch(file, { cache: 'no-cache' })).catch(() => {});
+      if (file === kDataFile) return refreshDataFile();
       if (!keptOnRequest(file)) return fetchBuildFile(cache, file, digest);
       const old = keptBefore.get(file);
       if (!old) return undefined;
@@ -128,7 +151,7 @@ async function precache() {
 }
 
 // The pictures the page shows on this screen, kept once each (those kept
-// with the rest are there already).
+// with the rest are there already); then those of another scale leave.
 async function keepPictures(files) {
   const cache = await caches.open(kCache);
   await Promise.all(
@@ -136,12 +159,37 @@ async function keepPictures(files) {
       if (!(await cache.match(file))) await fetchBuildFile(cache, file, kFiles[file]);
     }),
   );
+  for (const request of await cache.keys()) {
+    const file = request.url.slice(registration.scope.length);
+    if (keptOnRequest(file) && !files.includes(file)) await cache.delete(request);
+  }
+}
+
+// The pictures the page names while this build installs are kept in the
+// install, after the rest: once the build is active its site is whole, and
+// the visits that follow find the cache at rest. Without the page's word in
+// good time (no page open, or an older build's page), or where one cannot
+// be downloaded now, the install ends without them, and the page names them
+// again once the build is active.
+const kNamingWait = 5000;
+let namePictures;
+const picturesNamed = new Promise((resolve) => {
+  namePictures = resolve;
+});
+
+async function install() {
+  await precache();
+  const named = await Promise.race([picturesNamed, new Promise((resolve) => setTimeout(resolve, kNamingWait))]);
+  if (named)
+    await keepPictures(named.files)
+      .then(() => named.source && named.source.postMessage({ kept: named.files }))
+      .catch(() => {});
 }
 
 // Where the browser can, it serves this build's files from the cache by
 // itself, without starting the worker, and a visit begins sooner. The stage
-// file still comes through the worker, from the host first, and so does an
-// address with a query; a file missing from the cache comes from the host.
+// file still comes through the worker, which asks the host for it, and so
+// does an address with a query; a file missing from the cache comes from the host.
 function routes() {
   const folder = new URL(registration.scope).pathname.replace(/[:*?+(){}\\]/g, '\\$&');
   return [
@@ -167,33 +215,54 @@ async function fromCache(file, request) {
   return fetch(request);
 }
 
-// The host's stage file, whatever it answers, which the page judges; the
-// kept copy when the host cannot be reached, or says nothing in time.
+// The host's stage file, kept if it is good: one question at a time, which
+// the starts and openings meanwhile share. An error, an HTML page or a body
+// cut short leaves the last good copy playing.
+let refreshing = null;
+function refreshDataFile() {
+  refreshing ||= fetch(kDataFile, { cache: 'no-cache' })
+    .then(keepDataFile)
+    .catch(() => {})
+    .finally(() => {
+      refreshing = null;
+    });
+  return refreshing;
+}
+
+// A start plays the kept copy at once, whatever the line, and the host's
+// answer is kept for the next start. Where none is kept, the host's
+// answer, whatever it is, which the page judges.
 async function dataFile(event) {
+  const kept = await caches.match(kDataFile, { cacheName: kCache }).catch(() => undefined);
+  if (kept) {
+    event.waitUntil(refreshDataFile());
+    return kept;
+  }
   const fromHost = fetch(event.request);
   event.waitUntil(fromHost.then((response) => keepDataFile(response.clone())).catch(() => {}));
-  const late = new Promise((resolve) => setTimeout(resolve, kDataTimeout));
-  try {
-    const answer = await Promise.race([fromHost, late]);
-    if (answer) return answer;
-  } catch {
-    // Offline: the kept copy below.
-  }
-  const kept = await caches.match(kDataFile, { cacheName: kCache }).catch(() => undefined);
-  return kept || fromHost;
+  return fromHost;
 }
 
 addEventListener('install', (event) => {
-  event.waitUntil(precache());
+  event.waitUntil(install());
   if (event.addRoutes) event.waitUntil(event.addRoutes(routes()).catch(() => {})); // else the fetch handler serves all
 });
 addEventListener('activate', (event) => event.waitUntil(dropOtherBuilds()));
-// The page names the pictures its screen shows: { keep: [file, ...] }. It
-// hears back { kept: [file, ...] } once they are all in the cache.
+// The page names the pictures its screen shows: { keep: [file, ...] }, to
+// the worker that installs ({ installing: true } beside it) and to the
+// active one as it opens and when its density changes. It hears back
+// { kept: [file, ...] } once they are all in the cache. An opening page's
+// word also has the host asked for the stage file, so that the visit's
+// first start plays the latest.
 addEventListener('message', (event) => {
   const asked = event.data && Array.isArray(event.data.keep) ? event.data.keep : [];
   const files = asked.filter((file) => typeof file === 'string' && Object.hasOwn(kFiles, file));
   if (files.length === 0) return;
+  if (event.data.installing) {
+    namePictures({ files, source: event.source });
+    return;
+  }
+  event.waitUntil(refreshDataFile());
   event.waitUntil(
     keepPictures(files)
       .then(() => event.source && event.source.postMessage({ kept: files }))
