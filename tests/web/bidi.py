@@ -19,9 +19,6 @@ import websocket
 from selenium.common.exceptions import JavascriptException, NoSuchElementException, TimeoutException, WebDriverException
 from selenium.webdriver.common.by import By
 
-# An element's rendered text as innerText gives it, nothing for one that is not laid out.
-VISIBLE_TEXT = "const e = arguments[0]; return e.getClientRects().length ? e.innerText.trim() : '';"
-
 # Selenium's own atoms, which its get_attribute and is_displayed run in the page.
 _ATOM = {
     name: pkgutil.get_data('selenium.webdriver.remote', name + '.js').decode()
@@ -30,7 +27,7 @@ _ATOM = {
 
 # The element's text as Selenium's (element_text.js).
 with open(os.path.join(os.path.dirname(__file__), 'element_text.js'), encoding='utf-8') as _source:
-    _ELEMENT_TEXT = '%s\nreturn elementText(arguments[0], %s);' % (_source.read(), _ATOM['isDisplayed'])
+    ELEMENT_TEXT = '%s\nreturn elementText(arguments[0], %s);' % (_source.read(), _ATOM['isDisplayed'])
 
 _POINTER_MOUSE = {'type': 'pointer', 'id': 'mouse', 'parameters': {'pointerType': 'mouse'}}
 
@@ -144,7 +141,7 @@ class Element:
     @property
     def text(self):
         """The text the element shows, as Selenium's."""
-        return self._driver.execute_script(_ELEMENT_TEXT, self)
+        return self._driver.execute_script(ELEMENT_TEXT, self)
 
     def get_attribute(self, name):
         """The property of that name where it is the one that counts, else the attribute, as Selenium's."""
