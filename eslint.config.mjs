@@ -60,4 +60,9 @@ export default [
     files: ['src/web/check_glue.js'],
     languageOptions: { sourceType: 'commonjs', globals: globals.node },
   },
+  {
+    // Run in the page under test by the Firefox tests' WebDriver BiDi client (tests/web/bidi.py).
+    files: ['tests/web/element_text.js'],
+    languageOptions: { sourceType: 'script', globals: globals.browser },
+  },
 ];

@@ -10,6 +10,8 @@ Debian's python3-websocket; events are gathered by a reader thread."""
 import base64
 import itertools
 import json
+import os
+import pkgutil
 import queue
 import threading
 
@@ -17,8 +19,15 @@ import websocket
 from selenium.common.exceptions import JavascriptException, NoSuchElementException, TimeoutException, WebDriverException
 from selenium.webdriver.common.by import By
 
-# An element's rendered text, nothing for one that is not shown, as Selenium's element text.
-VISIBLE_TEXT = "const e = arguments[0]; return e.getClientRects().length ? e.innerText.trim() : '';"
+# Selenium's own atoms, which its get_attribute and is_displayed run in the page.
+_ATOM = {
+    name: pkgutil.get_data('selenium.webdriver.remote', name + '.js').decode()
+    for name in ('getAttribute', 'isDisplayed')
+}
+
+# The element's text as Selenium's (element_text.js).
+with open(os.path.join(os.path.dirname(__file__), 'element_text.js'), encoding='utf-8') as _source:
+    ELEMENT_TEXT = '%s\nreturn elementText(arguments[0], %s);' % (_source.read(), _ATOM['isDisplayed'])
 
 _POINTER_MOUSE = {'type': 'pointer', 'id': 'mouse', 'parameters': {'pointerType': 'mouse'}}
 
@@ -121,29 +130,28 @@ class Element:
         )
 
     def send_keys(self, *keys):
-        """Types into the element, focusing it first as Selenium does."""
-        self._call('if (document.activeElement !== element) element.focus();')
+        """Types into the element, focusing it first with the caret at the end, as Selenium does."""
+        self._call(
+            'if (document.activeElement === element) return;'
+            'element.focus();'
+            'try { element.setSelectionRange(element.value.length, element.value.length); } catch (e) {}'
+        )
         self._driver.type_keys(''.join(keys))
 
     @property
     def text(self):
-        """The rendered text, nothing for an element that is not shown."""
-        return self._driver.execute_script(VISIBLE_TEXT, self)
+        """The text the element shows, as Selenium's."""
+        return self._driver.execute_script(ELEMENT_TEXT, self)
 
     def get_attribute(self, name):
-        """The property of that name where there is one, else the attribute, as Selenium's."""
-        return self._call(
-            'const value = element[arguments[1]];'
-            "if (value !== undefined && value !== null && typeof value !== 'object'"
-            "    && typeof value !== 'function') return String(value);"
-            'return element.getAttribute(arguments[1]);',
-            name,
-        )
+        """The property of that name where it is the one that counts, else the attribute, as Selenium's."""
+        return self._atom('getAttribute', name)
 
     def is_displayed(self):
-        return self._call(
-            'return element.getClientRects().length > 0' ' && element.checkVisibility({visibilityProperty: true});'
-        )
+        return self._atom('isDisplayed')
+
+    def _atom(self, name, *args):
+        return self._driver.execute_script('return (%s).apply(null, arguments);' % _ATOM[name], self, *args)
 
     def find_element(self, by, value):
         return self._driver.find_element(by, value, within=self)
@@ -177,11 +185,13 @@ _FINDERS = {
 class Driver:
     """One browsing context of a BiDi session, as a Selenium WebDriver."""
 
-    def __init__(self, url):
+    def __init__(self, url, capabilities=None):
+        """capabilities: more of the session's, such as the browser's own options."""
         self.connection = Connection(url)
-        self.capabilities = self.connection.send(
-            'session.new', {'capabilities': {'alwaysMatch': {'unhandledPromptBehavior': {'default': 'ignore'}}}}
-        )['capabilities']
+        wanted = dict({'unhandledPromptBehavior': {'default': 'ignore'}}, **(capabilities or {}))
+        self.capabilities = self.connection.send('session.new', {'capabilities': {'alwaysMatch': wanted}})[
+            'capabilities'
+        ]
         self.connection.send('session.subscribe', {'events': ['log.entryAdded']})
         self.context = self.connection.send('browsingContext.getTree', {'maxDepth': 0})['contexts'][0]['context']
         self.switch_to = _SwitchTo(self)

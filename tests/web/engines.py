@@ -338,8 +338,8 @@ class WebKitElement(WebElement):
     @property
     def text(self):
         # WebKitWebDriver's own gives nothing for some shown text, such as
-        # the status bar's; the rendered text as bidi.Element reads it.
-        return self.parent.execute_script(bidi.VISIBLE_TEXT, self)
+        # the status bar's; Selenium's text rules, as bidi.Element reads it.
+        return self.parent.execute_script(bidi.ELEMENT_TEXT, self)
 
 
 class WebKit(Engine):
