@@ -150,9 +150,9 @@ std::string Site()
         scales.push_back(std::to_string(scale));
     for (const AppIcon& icon : kAppIcons)
         keptAtInstall.push_back(inArt(icon.file));
-    std::vector<std::string> screens;
-    for (const std::string_view screen : look::kScreenNames)
-        screens.push_back(Quoted(screen));
+    std::vector<std::string> screens(look::kScreenNames.begin(), look::kScreenNames.end());
+    for (std::string& screen : screens)
+        screen = Quoted(screen);
     return Object({{"programIcon", inArt(kProgramIconFile)},
                    {"themeIcons", list(themeIcons)},
                    {"openingPictures", list(openingPictures)},
