@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -37,6 +38,7 @@ std::string JsonPlace(const look::Place& place);
 template <typename Values> std::string JsonNumbers(const Values& values)
 {
     std::vector<std::string> numbers;
+    numbers.reserve(std::size(values));
     for (const auto value : values)
         numbers.push_back(JsonNumber(value));
     return JsonArray(numbers);
@@ -45,6 +47,7 @@ template <typename Values> std::string JsonNumbers(const Values& values)
 template <typename Texts> std::string JsonStrings(const Texts& texts)
 {
     std::vector<std::string> strings;
+    strings.reserve(std::size(texts));
     for (const std::string_view text : texts)
         strings.push_back(JsonString(text));
     return JsonArray(strings);

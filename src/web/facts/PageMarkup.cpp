@@ -27,6 +27,7 @@ namespace {
 std::string MenuBar()
 {
     std::vector<std::string> nodes;
+    nodes.reserve(kMenuTree.size());
     for (const MenuNode& node : kMenuTree) {
         nodes.push_back(JsonObject({{"kind", JsonString(node.kind == MenuKind::Menu ? "menu" : "item")},
                                     {"item", node.item ? JsonNumber(static_cast<int>(*node.item)) : "null"},
@@ -41,6 +42,7 @@ std::string MenuBar()
 std::string Texts(const std::vector<Members>& elements)
 {
     std::vector<std::string> objects;
+    objects.reserve(elements.size());
     for (const Members& element : elements)
         objects.push_back(JsonObject(element));
     return JsonObject({{"elements", JsonArray(objects)}});
@@ -49,6 +51,7 @@ std::string Texts(const std::vector<Members>& elements)
 std::string TitleWords()
 {
     std::vector<Members> words;
+    words.reserve(look::kTitleWords.size());
     for (const look::TitleText& word : look::kTitleWords)
         words.push_back(
             {{"id", JsonString(word.name)}, {"text", JsonString(word.text)}, {"class", JsonString("title")}});

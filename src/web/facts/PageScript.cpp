@@ -82,6 +82,7 @@ std::string ExportedFunctions()
     std::vector<std::string_view> names{"malloc", "free"};
     names.insert(names.end(), glue::kEntryPoints.begin(), glue::kEntryPoints.end());
     std::vector<std::string> exported;
+    exported.reserve(names.size());
     for (std::string_view name : names)
         exported.push_back(JsonString("_" + std::string(name)));
     return JsonArray(exported) + "\n";

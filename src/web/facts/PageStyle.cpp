@@ -161,6 +161,7 @@ std::string Elements()
                                   {"width", JsonNumber(std::min(version::kRuleLength, version::kClientWidth))}})});
     placed.push_back({"id", version::kCloseName, JsonPlace(version::kClose)});
     std::vector<std::string> elements;
+    elements.reserve(placed.size());
     for (const Placed& element : placed)
         elements.push_back(Element(element));
     return JsonArray(elements);
