@@ -41,7 +41,7 @@ foreach(size ${ZENTILE_THEME_ICON_SIZES})
     zentile_theme_icon_file(icon ${size})
     install(FILES art/${icon} DESTINATION ${icon_dir}/${size}x${size}/apps RENAME ${ZENTILE_APP_ID}.png)
 endforeach()
-install(FILES art/icons/hicolor/scalable/apps/zentile.svg
+install(FILES art/${ZENTILE_SCALABLE_ICON_FILE}
     DESTINATION ${icon_dir}/scalable/apps RENAME ${ZENTILE_APP_ID}.svg)
 
 # Manual pages, made from their templates and compressed as Debian ships them
