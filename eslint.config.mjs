@@ -20,8 +20,7 @@ export default [
       globals: {
         ...globals.browser,
         ...stageFile,
-        // Written before the script by the build, and by the head's loader in the page.
-        zentileFacts: 'readonly',
+        // Written by the head's loader in the page.
         zentileWasm: 'readonly',
         zentileWebp: 'readonly',
       },

@@ -36,12 +36,12 @@ install(FILES "${PROJECT_BINARY_DIR}/install/${ZENTILE_APP_ID}.metainfo.xml"
 
 # Icons in the hicolor theme, named by the desktop id.
 set(icon_dir ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor)
-install(FILES art/zentile.png DESTINATION ${icon_dir}/48x48/apps RENAME ${ZENTILE_APP_ID}.png)
+install(FILES art/${ZENTILE_PROGRAM_ICON_FILE} DESTINATION ${icon_dir}/48x48/apps RENAME ${ZENTILE_APP_ID}.png)
 foreach(size ${ZENTILE_THEME_ICON_SIZES})
-    install(FILES art/icons/hicolor/${size}x${size}/apps/zentile.png
-        DESTINATION ${icon_dir}/${size}x${size}/apps RENAME ${ZENTILE_APP_ID}.png)
+    zentile_theme_icon_file(icon ${size})
+    install(FILES art/${icon} DESTINATION ${icon_dir}/${size}x${size}/apps RENAME ${ZENTILE_APP_ID}.png)
 endforeach()
-install(FILES art/icons/hicolor/scalable/apps/zentile.svg
+install(FILES art/${ZENTILE_SCALABLE_ICON_FILE}
     DESTINATION ${icon_dir}/scalable/apps RENAME ${ZENTILE_APP_ID}.svg)
 
 # Manual pages, made from their templates and compressed as Debian ships them

@@ -8,6 +8,7 @@
 #include "OpeningPictures.h"
 #include "PictureFiles.h"
 #include "ProgramIcon.h"
+#include "look/ArtFiles.h"
 
 namespace artgen {
 
@@ -15,8 +16,8 @@ bool WriteLargerArt(const QDir& out)
 {
     bool ok = true;
     for (const int scale : zentile::kLargerPictureScales) {
-        const QString suffix = QStringLiteral("@%1x").arg(scale);
-        ok &= ProgramIcon(scale).save(out.filePath("zentile" + suffix + ".png"), "PNG");
+        const std::string icon = zentile::look::ScaledPictureFile(zentile::kProgramIconFile, scale);
+        ok &= ProgramIcon(scale).save(out.filePath(QString::fromStdString(icon)), "PNG");
         for (int i = 0; i < kOpeningPictureCount; ++i)
             ok &= WriteOpeningPicture(OpeningPicture(i, scale), out, OpeningPictureName(i, scale));
     }

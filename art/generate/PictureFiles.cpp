@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "AppInfo.h"
+#include "look/ArtFiles.h"
 
 namespace artgen {
 
@@ -46,8 +47,9 @@ QList<int> PictureScales()
 
 QString OpeningPictureName(int index, int scale)
 {
-    const QString name = QStringLiteral("opening%1").arg(index);
-    return scale == 1 ? name : name + QStringLiteral("@%1x").arg(scale);
+    const QString file = QString::fromStdString(
+        zentile::look::ScaledPictureFile(zentile::look::OpeningPictureFile(index), scale));
+    return file.left(file.lastIndexOf('.'));
 }
 
 QString WebpEncoder()

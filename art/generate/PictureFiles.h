@@ -14,8 +14,8 @@ namespace artgen {
 // The scales the pictures are drawn at: 1 and the larger ones.
 QList<int> PictureScales();
 
-// An opening picture's file name without its extension: "opening3" at
-// scale 1, "opening3@2x" at scale 2.
+// An opening picture's file name without its extension, as the build names
+// it (look/ArtFiles.h): "opening3" at scale 1, "opening3@2x" at scale 2.
 QString OpeningPictureName(int index, int scale = 1);
 
 // The WebP encoder the web page's copies are written with (Debian's cwebp),

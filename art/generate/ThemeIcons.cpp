@@ -4,6 +4,10 @@
 
 #include "ThemeIcons.h"
 
+#include "AppInfo.h"
+#include "look/ArtFiles.h"
+
+#include <QFileInfo>
 #include <QList>
 #include <QPainter>
 #include <QSaveFile>
@@ -102,12 +106,15 @@ QString ScalableThemeIcon()
 bool WriteThemeIcons(const QDir& folder)
 {
     bool ok = true;
+    const auto write = [&folder](const std::string& name) {
+        const QString file = folder.filePath(QString::fromStdString(name));
+        return QDir().mkpath(QFileInfo(file).path()) ? file : QString();
+    };
     for (int size : kThemeIconSizes) {
-        const QString dir = QStringLiteral("hicolor/%1x%1/apps").arg(size);
-        ok &= folder.mkpath(dir) && ThemeIcon(size).save(folder.filePath(dir + "/zentile.png"), "PNG");
+        const QString file = write(zentile::look::ThemeIconFile(size));
+        ok &= !file.isEmpty() && ThemeIcon(size).save(file, "PNG");
     }
-    ok &= folder.mkpath("hicolor/scalable/apps");
-    QSaveFile svg(folder.filePath("hicolor/scalable/apps/zentile.svg"));
+    QSaveFile svg(write(zentile::kScalableIconFile));
     ok &= svg.open(QIODevice::WriteOnly) && svg.write(ScalableThemeIcon().toUtf8()) >= 0 && svg.commit();
     return ok;
 }

@@ -34,8 +34,8 @@ QImage ThemeIcon(int size);
 // program icon.
 QString ScalableThemeIcon();
 
-// Writes hicolor/<N>x<N>/apps/zentile.png for every size and
-// hicolor/scalable/apps/zentile.svg under the folder.
+// Writes the theme icon of every size and the scalable one under the art
+// folder, as the build names them (look/ArtFiles.h, AppInfo.h).
 bool WriteThemeIcons(const QDir& folder);
 
 } // namespace artgen

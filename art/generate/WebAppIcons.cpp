@@ -4,6 +4,11 @@
 
 #include "WebAppIcons.h"
 
+#include <QFileInfo>
+
+#include <string_view>
+
+#include "AppInfo.h"
 #include "ThemeIcons.h"
 
 namespace artgen {
@@ -22,9 +27,14 @@ constexpr IconGrid kMaskable512{512, 116, 80, 20, 6};
 
 bool WriteWebAppIcons(const QDir& folder)
 {
-    return folder.mkpath("web") && IconOnGrid(kIcon192).save(folder.filePath("web/zentile-192.png"), "PNG")
-           && IconOnGrid(kIcon512).save(folder.filePath("web/zentile-512.png"), "PNG")
-           && IconOnGrid(kMaskable512).save(folder.filePath("web/zentile-maskable.png"), "PNG");
+    bool ok = true;
+    for (const zentile::AppIcon& icon : zentile::kAppIcons) {
+        const bool maskable = std::string_view(icon.purpose) == "maskable";
+        const IconGrid& grid = maskable ? kMaskable512 : icon.size == kIcon192.size ? kIcon192 : kIcon512;
+        const QString file = folder.filePath(QString::fromUtf8(icon.file));
+        ok &= grid.size == icon.size && QDir().mkpath(QFileInfo(file).path()) && IconOnGrid(grid).save(file, "PNG");
+    }
+    return ok;
 }
 
 } // namespace artgen

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include "AppInfo.h"
 #include "IcoFile.h"
 #include "LargerArt.h"
 #include "OpeningPictures.h"
@@ -62,10 +63,10 @@ int main(int argc, char* argv[])
         }
     } else {
         const QImage icon = artgen::ProgramIcon();
-        ok &= icon.save(out.filePath("zentile.png"), "PNG");
+        ok &= icon.save(out.filePath(zentile::kProgramIconFile), "PNG");
         ok &= artgen::WriteIco16(icon, out.filePath("zentile.ico"));
-        ok &= artgen::WriteThemeIcons(QDir(out.filePath("icons"))); // the desktop's icon theme
-        ok &= artgen::WriteWebAppIcons(out);                        // the web page's, as an installed app
+        ok &= artgen::WriteThemeIcons(out);  // the desktop's icon theme
+        ok &= artgen::WriteWebAppIcons(out); // the web page's, as an installed app
         for (int i = 0; i < artgen::kOpeningPictureCount; ++i)
             ok &= artgen::WriteOpeningPicture(artgen::OpeningPicture(i), out, artgen::OpeningPictureName(i));
         ok &= artgen::WriteLargerArt(out);

@@ -8,7 +8,9 @@
 #include <QGuiApplication>
 #include <QImageReader>
 
+#include "AppInfo.h"
 #include "ProgramIconEngine.h"
+#include "look/ArtFiles.h"
 #include "texts/Texts.h"
 
 namespace zentile {
@@ -22,7 +24,7 @@ QPixmap ProgramPicture()
 {
     // A "@2x" file is read with a device-pixel ratio of 2, so the picture
     // keeps its 48x48 size on the screen.
-    return QPixmap::fromImage(ReadPicture(PicturePathForScreens(QStringLiteral(":/art/zentile.png"))));
+    return QPixmap::fromImage(ReadPicture(PicturePathForScreens(ArtResource(kProgramIconFile))));
 }
 
 QString ProgramPictureName()
@@ -32,7 +34,12 @@ QString ProgramPictureName()
 
 QString OpeningPicturePath(int index)
 {
-    return PicturePathForScreens(QStringLiteral(":/art/opening%1.jpg").arg(index));
+    return PicturePathForScreens(ArtResource(look::OpeningPictureFile(index)));
+}
+
+QString ArtResource(std::string_view file)
+{
+    return QStringLiteral(":/art/") + QString::fromUtf8(file);
 }
 
 QImage ReadPicture(const QString& path)
@@ -51,7 +58,7 @@ QString PicturePathForScreens(const QString& path)
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     if (dot <= path.lastIndexOf(QLatin1Char('/')))
         return path;
-    const QString doubled = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+    const QString doubled = QString::fromStdString(look::ScaledPictureFile(path.toStdString(), 2));
     return QFile::exists(doubled) ? doubled : path;
 }
 

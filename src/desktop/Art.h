@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <string_view>
+
 namespace zentile {
 
 // The program icon, for window and application icons, in every size drawn.
@@ -17,6 +19,8 @@ QIcon ProgramIcon();
 QPixmap ProgramPicture();
 // What screen readers call that picture.
 QString ProgramPictureName();
+// The resource path of a picture by its file under art/.
+QString ArtResource(std::string_view file);
 // Resource path of opening picture 0 to kOpeningPictureCount - 1.
 QString OpeningPicturePath(int index);
 

@@ -9,6 +9,7 @@
 #include <QStyleOption>
 #include <qdrawutil.h>
 
+#include "look/Colours.h"
 #include "look/MainWindowLook.h"
 
 namespace zentile {
@@ -60,8 +61,9 @@ void CellButtonStyle::DrawFocusMark(QPainter* painter, const QRect& rect)
         painter->fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
         painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
     };
-    ring(rect, Qt::black);
-    ring(rect.adjusted(1, 1, -1, -1), Qt::white);
+    const auto colour = [](const look::Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); };
+    ring(rect, colour(look::kFocusMarkOuter));
+    ring(rect.adjusted(1, 1, -1, -1), colour(look::kFocusMarkInner));
     painter->restore();
 }
 

@@ -11,10 +11,12 @@
 #include <QStyle>
 
 #include "CellButtonStyle.h"
+#include "WindowOps.h"
 #include "flow/Focus.h"
 #include "handlers/AccessibleNames.h"
 #include "look/CellSymbolShape.h"
 #include "look/Colours.h"
+#include "look/MainWindowLook.h"
 
 namespace zentile {
 
@@ -30,7 +32,7 @@ QColor ColourOf(const look::Rgb& rgb)
 CellField::CellField(QWidget* parent, CellLook look)
     : QWidget(parent)
 {
-    setObjectName("picField");
+    setObjectName(QString::fromUtf8(look::kScreenNames.at(static_cast<int>(Screen::picField))));
     // A palette per colour, swapped in as a state changes: cheaper than
     // style sheets, which re-polish the button on every change.
     cellStyle_ = new CellButtonStyle(look);

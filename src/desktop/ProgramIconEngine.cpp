@@ -14,6 +14,8 @@
 
 #include "AppInfo.h"
 #include "Art.h"
+#include "look/ArtFiles.h"
+#include "look/MainWindowLook.h"
 
 namespace zentile {
 
@@ -27,10 +29,11 @@ struct IconFile {
 // Every picture of the icon, smallest first.
 std::vector<IconFile> IconFiles()
 {
-    std::vector<IconFile> files{{48, QStringLiteral(":/art/zentile.png")},
-                                {96, QStringLiteral(":/art/zentile@2x.png")}};
+    const int programIconSize = look::kTitleIcon.width;
+    std::vector<IconFile> files{{programIconSize, ArtResource(kProgramIconFile)},
+                                {programIconSize * 2, ArtResource(look::ScaledPictureFile(kProgramIconFile, 2))}};
     for (int size : kThemeIconSizes)
-        files.push_back({size, QStringLiteral(":/art/icons/hicolor/%1x%1/apps/zentile.png").arg(size)});
+        files.push_back({size, ArtResource(look::ThemeIconFile(size))});
     std::sort(files.begin(), files.end(), [](const IconFile& a, const IconFile& b) { return a.size < b.size; });
     return files;
 }

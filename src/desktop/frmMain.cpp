@@ -48,10 +48,10 @@ QRect RectOf(const look::Place& place)
 }
 
 // A borderless, captionless frame painted in the window's lavender.
-QFrame* CreateScreenFrame(QWidget* parent, const char* name)
+QFrame* CreateScreenFrame(QWidget* parent, Screen screen)
 {
     auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
+    frame->setObjectName(QString::fromUtf8(look::kScreenNames.at(static_cast<int>(screen))));
     frame->setFrameShape(QFrame::NoFrame);
     frame->setGeometry(RectOf(look::kScreen));
     return frame;
@@ -109,7 +109,7 @@ frmMain::~frmMain() = default;
 
 void frmMain::CreateScreens(QWidget* client, CellLook look)
 {
-    fraOpening_ = CreateScreenFrame(client, "fraOpening");
+    fraOpening_ = CreateScreenFrame(client, Screen::fraOpening);
     fraOpening_->hide();
     tmrOpening_ = new QTimer(fraOpening_);
     tmrOpening_->setObjectName("tmrOpening");
@@ -122,7 +122,7 @@ void frmMain::CreateScreens(QWidget* client, CellLook look)
     imgOpening_->setAccessibleName(QString::fromUtf8(texts::kOpeningPictureName));
     connect(imgOpening_, &ClickableImage::clicked, this, [this] { zentile::imgOpening_Click(*this); });
 
-    fraTitle_ = CreateScreenFrame(client, "fraTitle");
+    fraTitle_ = CreateScreenFrame(client, Screen::fraTitle);
     tmrTitle_ = new QTimer(fraTitle_);
     tmrTitle_->setObjectName("tmrTitle");
     tmrTitle_->setInterval(kTitleTickInterval);

@@ -45,6 +45,22 @@ inline constexpr Rgb kDefaultShadow{118, 118, 118};
 inline constexpr Rgb kDefaultHighlight{48, 140, 198};
 inline constexpr Rgb kDefaultMenuBarLine{214, 214, 214};
 
+// A colour made darker: each channel at percent of its own, rounded.
+constexpr Rgb Darker(const Rgb& colour, int percent)
+{
+    const auto channel = [percent](int value) { return (value * percent + 50) / 100; };
+    return {channel(colour.red), channel(colour.green), channel(colour.blue)};
+}
+// The web page's own captions (its frame and its boxes), which the desktop
+// leaves to its window manager: the highlight made darker, so that their
+// white text reads at 4.8:1. The menus keep the highlight itself.
+inline constexpr Rgb kPageCaption = Darker(kDefaultHighlight, 86);
+
+// The focus mark on a cell (kFocusMarkInset): a ring in the first colour
+// with a ring in the second inside, each one pixel wide.
+inline constexpr Rgb kFocusMarkOuter{0, 0, 0};
+inline constexpr Rgb kFocusMarkInner{255, 255, 255};
+
 // What a cell shows for each colour key (modFunction::ColourKey); the face
 // is the system's, so a front end with a palette takes that instead.
 constexpr Rgb CellRgb(modFunction::ColourKey key)

@@ -23,6 +23,10 @@ inline constexpr int kStatusPanelMinWidth = 96;
 // The menu bar above its bottom line, and each item of its menus.
 inline constexpr int kMenuItemHeight = 17;
 
+// The elements of the three screens (WindowOps' Screen, in its order): the
+// title screen, the slideshow and the board.
+inline constexpr std::array<std::string_view, 3> kScreenNames = {"fraTitle", "fraOpening", "picField"};
+
 // The title screen and the slideshow share the client area's top-left corner.
 inline constexpr Place kScreen{0, 0, 233, 233};
 // The opening picture, at its own size from its top-left corner.

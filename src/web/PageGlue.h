@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "WindowOps.h"
+#include "look/MainWindowLook.h"
 
 // What the module and the page's script (page/zentile-page.js) say to each
 // other, named once. The page's build writes the entry points into the
@@ -23,9 +24,7 @@ inline constexpr std::array<std::string_view, 6> kEntryPoints = {
     "web_start", "web_menu", "web_cell", "web_cell_beside", "web_timer", "web_opening_click",
 };
 
-// The element of each Screen, in the enum's order.
-inline constexpr std::array<std::string_view, 3> kScreenElements = {"fraTitle", "fraOpening", "picField"};
-static_assert(static_cast<int>(Screen::picField) + 1 == kScreenElements.size(), "an element for every screen");
+static_assert(static_cast<int>(Screen::picField) + 1 == look::kScreenNames.size(), "an element for every screen");
 
 // The page's answer to a read of the stage file.
 enum class FetchResult : int {

@@ -7,7 +7,8 @@
 """The page build's refusals, without a browser: each row changes one thing
 in a small template, site or library that the build takes, and names the one
 line fill.py or check_glue.js must stop with. The untouched fixture must
-pass, so that a row fails for its own change only.
+pass, so that a row fails for its own change only. One more table shows
+how each language writes each kind of fact (fill.py is its one writer).
 
 Usage: test_build_refusals.py [unittest arguments]. Runs python3 and node
 (with Debian's acorn from /usr/share/nodejs)."""
@@ -94,11 +95,18 @@ REFUSALS = [
         'fill.py: {{PAGE_SCRIPT}} holds "</script" and cannot go inside the page',
     ),
     (
-        'a comment opened inside a fact',
+        'a comment opened inside a given file',
         FILL,
-        {'facts.json': json.dumps({'TITLE': '<!-- Zentile'})},
+        {'script.min.js': 'var a = "<!--";'},
         PAGE,
-        'fill.py: {{TITLE}} holds "<!--" and cannot go inside the page',
+        'fill.py: {{PAGE_SCRIPT}} holds "<!--" and cannot go inside the page',
+    ),
+    (
+        'a fact of a kind the language cannot hold',
+        FILL,
+        {'facts.json': json.dumps({'TITLE': {'menu': []}})},
+        SCRIPT,
+        'fill.py: page.js names {{TITLE}}, a fact of kind menu, which a .js file cannot hold',
     ),
     (
         'a quote in a file name',
@@ -188,6 +196,51 @@ class Refusals(unittest.TestCase):
                 self.assertNotEqual(status, 0)
                 self.assertEqual(errors, line + '\n')
                 self.assertEqual(written, {}, 'nothing is written')
+
+    def test_each_language_writes_a_fact_its_own_way(self):
+        # template, fact, what the output holds
+        cases = [
+            ('page.html', '<p>{{F}}</p>', '<!-- "Zen" & tile', '<p>&lt;!-- &quot;Zen&quot; &amp; tile</p>'),
+            ('page.js', "const a = '{{F}}';", "it's \\ \"here\"", "const a = 'it\\'s \\\\ \"here\"';"),
+            (
+                'page.js',
+                "const a = JSON.parse('{{F}}');",
+                {'data': {'a': [1, "b'"]}},
+                'const a = JSON.parse(\'{"a":[1,"b\\\'"]}\');',
+            ),
+            ('app.webmanifest', '{"c": "{{F}}"}', {'rgb': [192, 192, 255]}, '{"c": "#c0c0ff"}'),
+            (
+                'page.html',
+                '{{F}}',
+                {
+                    'menu': [
+                        {'kind': 'menu', 'item': None, 'name': 'mnuGame', 'caption': 'A&B', 'parent': None},
+                        {'kind': 'item', 'item': 3, 'name': 'mnuStart', 'caption': 'C', 'parent': 0},
+                    ]
+                },
+                '<div class="top" role="none">\n'
+                '<span role="menuitem" aria-haspopup="menu" id="mnuGame" aria-expanded="false" tabindex="-1">'
+                'A&amp;B</span>\n'
+                '<div class="menu" role="menu" aria-label="A&amp;B">\n'
+                '<span role="menuitem" data-item="3" tabindex="-1">C</span>\n</div>\n</div>\n',
+            ),
+        ]
+        for template, text, fact, output in cases:
+            with self.subTest(template=template, fact=fact):
+                files = {'facts.json': json.dumps({'F': fact}), template: text}
+                with tempfile.TemporaryDirectory() as folder:
+                    for name, content in files.items():
+                        with open(os.path.join(folder, name), 'w', encoding='utf-8') as f:
+                            f.write(content)
+                    done = subprocess.run(
+                        [sys.executable, FILL, '--facts', 'facts.json', '--template', template, '--output', 'out'],
+                        cwd=folder,
+                        capture_output=True,
+                        text=True,
+                    )
+                    self.assertEqual((done.returncode, done.stderr), (0, ''))
+                    with open(os.path.join(folder, 'out'), encoding='utf-8') as f:
+                        self.assertEqual(f.read(), output)
 
     def test_the_worker_lists_the_declared_files_only(self):
         _, _, written = run(FILL, FILL_FILES, WORKER)

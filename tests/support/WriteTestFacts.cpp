@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 // Writes the game's facts that the Python tests need, as JSON: the passwords
-// of every stage, the codes, the player-facing texts and the menu tree. The
+// of every stage, the codes, the player-facing texts, the menu tree and the
+// site's files and element ids. The
 // tests read this file (its path comes in ZENTILE_TEST_FACTS) rather than
 // the sources the facts are written in.
 //
@@ -16,7 +17,11 @@
 #include <utility>
 #include <vector>
 
+#include "AppInfo.h"
 #include "handlers/MenuTree.h"
+#include "look/ArtFiles.h"
+#include "look/MainWindowLook.h"
+#include "look/VersionDialogLook.h"
 #include "progression/PassTable.h"
 #include "stages/StageModes.h"
 #include "stages/StageRef.h"
@@ -123,6 +128,43 @@ std::string MenuBar()
     return out + "\n  ]";
 }
 
+// The site's files and the screens' elements as the page's build names
+// them: the program icon, the theme icons, the opening pictures at scale 1,
+// the scales they are drawn at, and the pictures the service worker keeps
+// at its install rather than when the page names them.
+std::string Site()
+{
+    const auto inArt = [](std::string_view file) { return Quoted("art/" + std::string(file)); };
+    const auto list = [](const std::vector<std::string>& values) {
+        std::string out;
+        for (const std::string& value : values)
+            out += (out.empty() ? "" : ", ") + value;
+        return "[" + out + "]";
+    };
+    std::vector<std::string> themeIcons, openingPictures, scales{"1"}, keptAtInstall{inArt(kProgramIconFile)};
+    for (const int size : kThemeIconSizes)
+        themeIcons.push_back(inArt(look::ThemeIconFile(size)));
+    for (int index = 0; index < kOpeningPictureCount; ++index)
+        openingPictures.push_back(inArt(look::OpeningPictureFile(index)));
+    for (const int scale : kLargerPictureScales)
+        scales.push_back(std::to_string(scale));
+    for (const AppIcon& icon : kAppIcons)
+        keptAtInstall.push_back(inArt(icon.file));
+    std::vector<std::string> screens(look::kScreenNames.begin(), look::kScreenNames.end());
+    for (std::string& screen : screens)
+        screen = Quoted(screen);
+    return Object({{"programIcon", inArt(kProgramIconFile)},
+                   {"themeIcons", list(themeIcons)},
+                   {"openingPictures", list(openingPictures)},
+                   {"pictureScales", list(scales)},
+                   {"lighterFormat", Quoted(kLighterPictureFormat)},
+                   {"keptAtInstall", list(keptAtInstall)},
+                   {"titleFont", Quoted(kTitleFontFile)},
+                   {"screens", list(screens)},
+                   {"closeButton", Quoted(look::version::kCloseName)}},
+                  "  ");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -135,7 +177,8 @@ int main(int argc, char** argv)
                                      {"masterCode", Quoted(MasterCode)},
                                      {"clearBoardCode", Quoted(ClearBoardCode)},
                                      {"texts", Texts()},
-                                     {"menuBar", MenuBar()}},
+                                     {"menuBar", MenuBar()},
+                                     {"site", Site()}},
                                     "")
                              + "\n";
     std::ofstream out(argv[1], std::ios::binary);

@@ -4,10 +4,13 @@
 
 #include "PageMarkup.h"
 
-#include <cstdio>
+#include <vector>
 
-#include "Text.h"
+#include "AppInfo.h"
+#include "Json.h"
+#include "PageScript.h"
 #include "handlers/MenuTree.h"
+#include "look/ArtFiles.h"
 #include "look/Colours.h"
 #include "look/MainWindowLook.h"
 #include "look/VersionDialogLook.h"
@@ -18,68 +21,65 @@ namespace zentile::facts {
 
 namespace {
 
-// A menu or item of the menu tree, with its children. An item, and a menu
-// the handlers know by number, carry their Menu number; the other menus their
-// object name as id, and the menus of the bar aria-expanded.
-std::string MenuMarkup(int index)
-{
-    const MenuNode& node = kMenuTree.at(index);
-    const std::string caption = HtmlText(node.caption.View());
-    const std::string number = node.item ? " data-item=\"" + std::to_string(static_cast<int>(*node.item)) + "\"" : "";
-    if (node.kind == MenuKind::Item)
-        return "<span role=\"menuitem\"" + number + " tabindex=\"-1\">" + caption + "</span>\n";
-    std::string children;
-    for (int child = index + 1; child < static_cast<int>(kMenuTree.size()); ++child) {
-        if (kMenuTree.at(child).parent == index)
-            children += MenuMarkup(child);
-    }
-    const bool onBar = node.parent == kOnMenuBar;
-    const std::string attributes = node.item ? number
-                                             : " id=\"" + std::string(node.name.View()) + "\""
-                                                   + (onBar ? " aria-expanded=\"false\"" : "");
-    return std::string("<div class=\"") + (onBar ? "top" : "sub") + "\" role=\"none\">\n"
-           + "<span role=\"menuitem\" aria-haspopup=\"menu\"" + attributes + " tabindex=\"-1\">" + caption
-           + "</span>\n<div class=\"menu\" role=\"menu\" aria-label=\"" + caption + "\">\n" + children
-           + "</div>\n</div>\n";
-}
-
-// The menu bar as the desktop's has it, from the same tree.
+// The menu tree in table order: a node's parent is its index, or null on the
+// menu bar; an item, and a menu the handlers know by number, carry their
+// Menu number.
 std::string MenuBar()
 {
-    std::string html;
-    for (int index = 0; index < static_cast<int>(kMenuTree.size()); ++index) {
-        if (kMenuTree.at(index).parent == kOnMenuBar)
-            html += MenuMarkup(index);
+    std::vector<std::string> nodes;
+    nodes.reserve(kMenuTree.size());
+    for (const MenuNode& node : kMenuTree) {
+        nodes.push_back(JsonObject({{"kind", JsonString(node.kind == MenuKind::Menu ? "menu" : "item")},
+                                    {"item", node.item ? JsonNumber(static_cast<int>(*node.item)) : "null"},
+                                    {"name", JsonString(node.name.View())},
+                                    {"caption", JsonString(node.caption.View())},
+                                    {"parent", node.parent == kOnMenuBar ? "null" : JsonNumber(node.parent)}}));
     }
-    return html;
+    return JsonObject({{"menu", JsonArray(nodes)}});
 }
 
-std::string TitleTexts()
+// Texts shown in elements of their own, {"elements": [{id, text, class}]}.
+std::string Texts(const std::vector<Members>& elements)
 {
-    std::string html;
+    std::vector<std::string> objects;
+    objects.reserve(elements.size());
+    for (const Members& element : elements)
+        objects.push_back(JsonObject(element));
+    return JsonObject({{"elements", JsonArray(objects)}});
+}
+
+std::string TitleWords()
+{
+    std::vector<Members> words;
+    words.reserve(look::kTitleWords.size());
     for (const look::TitleText& word : look::kTitleWords)
-        html += "<div id=\"" + std::string(word.name) + "\" class=\"title\">" + HtmlText(word.text) + "</div>\n";
-    return html;
+        words.push_back(
+            {{"id", JsonString(word.name)}, {"text", JsonString(word.text)}, {"class", JsonString("title")}});
+    return Texts(words);
 }
 
 std::string VersionLabels(bool inInfoFrame)
 {
-    std::string html;
+    std::vector<Members> labels;
     for (const look::version::Label& label : look::version::kLabels) {
         if (label.inInfoFrame != inInfoFrame)
             continue;
         const std::string text = label.shows == look::version::Shows::Version ? VersionText() : std::string(label.text);
-        html += "<div id=\"" + std::string(label.name) + "\">" + HtmlText(text) + "</div>\n";
+        labels.push_back({{"id", JsonString(label.name)}, {"text", JsonString(text)}});
     }
-    return html;
+    return Texts(labels);
 }
 
-// "#rrggbb", as the app's manifest wants a colour.
-std::string HexColour(const look::Rgb& colour)
+// The app's icons for its manifest: each one's file, size and purpose.
+std::string AppIcons()
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
-    return text;
+    std::vector<std::string> icons;
+    for (const AppIcon& icon : kAppIcons) {
+        icons.push_back(JsonObject({{"file", JsonString(InArt(icon.file))},
+                                    {"size", JsonNumber(icon.size)},
+                                    {"purpose", JsonString(icon.purpose)}}));
+    }
+    return JsonObject({{"appIcons", JsonArray(icons)}});
 }
 
 } // namespace
@@ -87,27 +87,39 @@ std::string HexColour(const look::Rgb& colour)
 Facts MarkupFacts()
 {
     return {
-        {"BOX_TITLE", HtmlText(texts::kBoxTitle)},
-        {"DESCRIPTION", HtmlText(texts::kPageDescription)},
-        {"LOAD_ERROR", HtmlText(texts::kLoadError)},
-        {"MENU_BAR_NAME", HtmlText(texts::kMenuBarName)},
-        {"OK", HtmlText(texts::kOk)},
-        {"CANCEL", HtmlText(texts::kCancel)},
+        {"BOX_TITLE", JsonString(texts::kBoxTitle)},
+        {"DESCRIPTION", JsonString(texts::kPageDescription)},
+        {"LOAD_ERROR", JsonString(texts::kLoadError)},
+        {"MENU_BAR_NAME", JsonString(texts::kMenuBarName)},
+        {"OK", JsonString(texts::kOk)},
+        {"CANCEL", JsonString(texts::kCancel)},
         {"MENU_BAR", MenuBar()},
-        {"TITLE_WORDS", TitleTexts()},
-        {"CREDIT", HtmlText(look::kCredit.text)},
-        {"PROGRAM_PICTURE_NAME", HtmlText(texts::kProgramPictureName)},
-        {"OPENING_PICTURE_NAME", HtmlText(texts::kOpeningPictureName)},
-        {"STAGE_PANEL", HtmlText(texts::kStagePanelDescription)},
-        {"TURN_PANEL", HtmlText(texts::kTurnPanelDescription)},
+        {"TITLE_WORDS", TitleWords()},
+        {"CREDIT", JsonString(look::kCredit.text)},
+        {"PROGRAM_PICTURE_NAME", JsonString(texts::kProgramPictureName)},
+        {"OPENING_PICTURE_NAME", JsonString(texts::kOpeningPictureName)},
+        {"STAGE_PANEL", JsonString(texts::kStagePanelDescription)},
+        {"TURN_PANEL", JsonString(texts::kTurnPanelDescription)},
         {"VERSION_INFO_LABELS", VersionLabels(true)},
         {"VERSION_LABELS", VersionLabels(false)},
-        {"CLOSE", HtmlText(texts::kClose)},
-        {"TITLE_ICON_WIDTH", std::to_string(look::kTitleIcon.width)},
-        {"TITLE_ICON_HEIGHT", std::to_string(look::kTitleIcon.height)},
-        {"VERSION_ICON_WIDTH", std::to_string(look::version::kIcon.width)},
-        {"VERSION_ICON_HEIGHT", std::to_string(look::version::kIcon.height)},
-        {"LAVENDER", HexColour(look::kLavender)},
+        {"CLOSE", JsonString(texts::kClose)},
+        {"CLOSE_ID", JsonString(look::version::kCloseName)},
+        {"TITLE_ICON_WIDTH", JsonNumber(look::kTitleIcon.width)},
+        {"TITLE_ICON_HEIGHT", JsonNumber(look::kTitleIcon.height)},
+        {"VERSION_ICON_WIDTH", JsonNumber(look::version::kIcon.width)},
+        {"VERSION_ICON_HEIGHT", JsonNumber(look::version::kIcon.height)},
+        {"LAVENDER", JsonColour(look::kLavender)},
+        {"APP_ICONS", AppIcons()},
+        // The first app icon, the smallest, for the browsers that take a touch icon instead.
+        {"TOUCH_ICON", JsonString(InArt(std::begin(kAppIcons)->file))},
+        {"PROGRAM_PICTURE", JsonString(InArt(kProgramIconFile))},
+        // The page starts with the first larger scale beside it; its script picks the one for the screen.
+        {"PROGRAM_PICTURE_LARGER",
+         JsonString(InArt(look::ScaledPictureFile(kProgramIconFile, kLargerPictureScales[0])))},
+        {"PROGRAM_PICTURE_LARGER_SCALE", JsonNumber(kLargerPictureScales[0])},
+        {"CAPTION_ICON", JsonString(InArt(look::ThemeIconFile(kCaptionIconSize)))},
+        {"CAPTION_ICON_SIZE", JsonNumber(kCaptionIconSize)},
+        {"TITLE_FONT", JsonString(kTitleFontFile)},
     };
 }
 

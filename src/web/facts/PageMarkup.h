@@ -4,12 +4,12 @@
 
 #pragma once
 
-#include "Text.h"
+#include "Json.h"
 
 namespace zentile::facts {
 
 // The facts of the page's markup (page/index.html) and the app's manifest
-// (page/zentile.webmanifest), as HTML text: the window's menus, texts,
+// (page/zentile.webmanifest), as data: the window's menus, texts,
 // screen-reader names and colours as the desktop has them.
 Facts MarkupFacts();
 

@@ -4,85 +4,88 @@
 
 #include "PageScript.h"
 
+#include <vector>
+
 #include "AppInfo.h"
+#include "Json.h"
 #include "PageGlue.h"
-#include "Text.h"
 #include "look/MainWindowLook.h"
 #include "look/VersionDialogLook.h"
 
 namespace zentile::facts {
 
+std::string InArt(std::string_view file)
+{
+    return "art/" + std::string(file);
+}
+
 namespace {
 
-template <typename Names> std::string List(const Names& names, std::string_view prefix)
-{
-    std::string list;
-    for (std::string_view name : names)
-        list += (list.empty() ? "" : ", ") + Quoted(std::string(prefix) + std::string(name));
-    return "[" + list + "]";
-}
-
-template <typename Values> std::string Numbers(const Values& values)
-{
-    std::string list;
-    for (const int value : values)
-        list += (list.empty() ? "" : ", ") + std::to_string(value);
-    return "[" + list + "]";
-}
-
 // 1 and the larger scales the pictures are drawn at.
-std::string PictureScales()
+std::vector<int> PictureScales()
 {
-    std::string list = Numbers(kLargerPictureScales);
-    list.insert(1, list.size() > 2 ? "1, " : "1");
-    return list;
+    std::vector<int> scales{1};
+    scales.insert(scales.end(), std::begin(kLargerPictureScales), std::end(kLargerPictureScales));
+    return scales;
+}
+
+// The site's pictures by path: the program icon, a theme icon, an opening
+// picture, a picture at a larger scale and the opening pictures' lighter
+// format, with their {keys} as the build names them.
+std::string Files()
+{
+    return JsonObject({{"programIcon", JsonString(InArt(kProgramIconFile))},
+                       {"themeIcon", JsonString(InArt(kThemeIconFile))},
+                       {"openingPicture", JsonString(InArt(kOpeningPicturePattern))},
+                       {"scaledPicture", JsonString(kScaledPictureFile)},
+                       {"lighterFormat", JsonString(kLighterPictureFormat)}});
 }
 
 } // namespace
 
-std::string PageScriptFacts()
+std::string ScriptFacts()
 {
-    std::string entries;
+    Members entries;
     for (std::string_view name : glue::kEntryPoints)
-        entries += "    " + std::string(name) + ": " + Quoted("_" + std::string(name)) + ",\n";
-    return "// Made by the page's build from the module's side of the page.\n"
-           "const zentileFacts = Object.freeze({\n"
-           "  entry: Object.freeze({\n"
-           + entries
-           + "  }),\n"
-             "  screens: "
-           + List(glue::kScreenElements, "")
-           + ",\n"
-             "  fetchResult: Object.freeze({ Fetched: "
-           + std::to_string(static_cast<int>(glue::FetchResult::Fetched))
-           + ", NotFound: " + std::to_string(static_cast<int>(glue::FetchResult::NotFound))
-           + ", Unreadable: " + std::to_string(static_cast<int>(glue::FetchResult::Unreadable))
-           + " }),\n"
-             "  pictureScales: "
-           + PictureScales()
-           + ",\n"
-             "  themeIconSizes: "
-           + Numbers(kThemeIconSizes)
-           + ",\n"
-             "  openingPictureCount: "
-           + std::to_string(kOpeningPictureCount)
-           + ",\n"
-             "  programIconSize: "
-           + std::to_string(look::kTitleIcon.width)
-           + ",\n"
-             "  menuItemHeight: "
-           + std::to_string(look::kMenuItemHeight)
-           + ",\n"
-             "  versionDialogPlace: Object.freeze({ left: "
-           + std::to_string(look::version::kPageLeft) + ", top: " + std::to_string(look::version::kPageTop)
-           + " }),\n});\n\n";
+        entries.emplace_back(std::string(name), JsonString("_" + std::string(name)));
+    const Members fetchResult{{"Fetched", JsonNumber(static_cast<int>(glue::FetchResult::Fetched))},
+                              {"NotFound", JsonNumber(static_cast<int>(glue::FetchResult::NotFound))},
+                              {"Unreadable", JsonNumber(static_cast<int>(glue::FetchResult::Unreadable))}};
+    return JsonObject({{"data", JsonObject({
+                                    {"entry", JsonObject(entries)},
+                                    {"screens", JsonStrings(look::kScreenNames)},
+                                    {"fetchResult", JsonObject(fetchResult)},
+                                    {"pictureScales", JsonNumbers(PictureScales())},
+                                    {"themeIconSizes", JsonNumbers(kThemeIconSizes)},
+                                    {"openingPictureCount", JsonNumber(kOpeningPictureCount)},
+                                    {"programIconSize", JsonNumber(look::kTitleIcon.width)},
+                                    {"captionIconSize", JsonNumber(kCaptionIconSize)},
+                                    {"files", Files()},
+                                    {"closeButton", JsonString(look::version::kCloseName)},
+                                    {"menuItemHeight", JsonNumber(look::kMenuItemHeight)},
+                                    {"versionDialogPlace", JsonObject({{"left", JsonNumber(look::version::kPageLeft)},
+                                                                       {"top", JsonNumber(look::version::kPageTop)}})},
+                                })}});
+}
+
+std::string Pictures()
+{
+    std::vector<std::string> keptWithTheRest{InArt(kProgramIconFile)};
+    for (const AppIcon& icon : kAppIcons)
+        keptWithTheRest.push_back(InArt(icon.file));
+    return JsonObject(
+        {{"data", JsonObject({{"folder", JsonString(InArt(""))}, {"keptWithTheRest", JsonStrings(keptWithTheRest)}})}});
 }
 
 std::string ExportedFunctions()
 {
-    std::string list = List(glue::kEntryPoints, "_");
-    list.insert(1, "\"_malloc\", \"_free\", ");
-    return list + "\n";
+    std::vector<std::string_view> names{"malloc", "free"};
+    names.insert(names.end(), glue::kEntryPoints.begin(), glue::kEntryPoints.end());
+    std::vector<std::string> exported;
+    exported.reserve(names.size());
+    for (std::string_view name : names)
+        exported.push_back(JsonString("_" + std::string(name)));
+    return JsonArray(exported) + "\n";
 }
 
 } // namespace zentile::facts

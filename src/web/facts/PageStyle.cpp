@@ -5,9 +5,10 @@
 #include "PageStyle.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
-#include "Text.h"
+#include "AppInfo.h"
+#include "Json.h"
 #include "look/CellSymbolShape.h"
 #include "look/Fonts.h"
 #include "look/MainWindowLook.h"
@@ -19,166 +20,178 @@ namespace {
 
 using modFunction::ColourKey;
 
+std::string Pixels(int value)
+{
+    return JsonObject({{"px", JsonNumber(value)}});
+}
+
 template <typename Families>
 std::string FontStack(std::string_view family, const Families& standIns, std::string_view generic)
 {
-    std::string stack = "\"" + std::string(family) + "\"";
-    for (std::string_view standIn : standIns)
-        stack += ", \"" + std::string(standIn) + "\"";
-    return stack + ", " + std::string(generic);
+    std::vector<std::string_view> families{family};
+    families.insert(families.end(), standIns.begin(), standIns.end());
+    return JsonObject({{"fonts", JsonStrings(families)}, {"generic", JsonString(generic)}});
 }
 
-std::string SvgColour(bool black)
+std::string Point(const look::Point& point)
 {
-    return black ? "black" : "white";
+    return JsonNumbers(std::vector<double>{point.x, point.y});
 }
 
-// The symbol of a colour key as an SVG picture of one cell, drawn as the
-// desktop draws it: the edge stroked first, the fill over it.
-std::string SymbolSvg(ColourKey key)
+// The symbol of a colour key as the desktop draws it in a cell: its shape,
+// filled black or white and edged in the other; none for the face.
+std::string Symbol(ColourKey key)
 {
     const double size = look::kCellSize;
     const look::SymbolShape shape(size, size);
     const bool black = look::SymbolFillIsBlack(look::CellRgb(key));
-    const std::string fill = SvgColour(black), edge = SvgColour(!black);
-    const std::string edged = " fill='" + fill + "' stroke='" + edge + "' stroke-width='"
-                              + Number(look::kSymbolEdgeWidth) + "' paint-order='stroke'";
-    std::string body;
+    Members symbol{{"size", JsonNumber(size)},
+                   {"fill", JsonString(black ? "black" : "white")},
+                   {"edge", JsonString(black ? "white" : "black")},
+                   {"edgeWidth", JsonNumber(look::kSymbolEdgeWidth)}};
     switch (look::SymbolOf(key)) {
     case look::CellSymbol::None:
-        return {};
+        return "null";
     case look::CellSymbol::Circle:
-        body = "<circle cx='" + Number(shape.centre.x) + "' cy='" + Number(shape.centre.y) + "' r='"
-               + Number(shape.Half()) + "'" + edged + "/>";
+        symbol.emplace_back("circle",
+                            JsonObject({{"centre", Point(shape.centre)}, {"radius", JsonNumber(shape.Half())}}));
         break;
     case look::CellSymbol::Triangle: {
         const auto corners = shape.Triangle();
-        body = "<path d='M" + Number(corners[0].x) + " " + Number(corners[0].y) + "L" + Number(corners[1].x) + " "
-               + Number(corners[1].y) + "L" + Number(corners[2].x) + " " + Number(corners[2].y) + "Z'" + edged + "/>";
+        symbol.emplace_back("triangle", JsonArray({Point(corners[0]), Point(corners[1]), Point(corners[2])}));
         break;
     }
     case look::CellSymbol::Square:
-        body = "<rect x='" + Number(shape.centre.x - shape.Half()) + "' y='" + Number(shape.centre.y - shape.Half())
-               + "' width='" + Number(shape.side) + "' height='" + Number(shape.side) + "'" + edged + "/>";
+        symbol.emplace_back(
+            "square", JsonObject({{"corner", Point({shape.centre.x - shape.Half(), shape.centre.y - shape.Half()})},
+                                  {"side", JsonNumber(shape.side)}}));
         break;
     case look::CellSymbol::Cross: {
         const double reach = shape.CrossReach();
-        const double low = shape.centre.x - reach, high = shape.centre.x + reach;
-        const double top = shape.centre.y - reach, bottom = shape.centre.y + reach;
-        const std::string strokes = "M" + Number(low) + " " + Number(top) + "L" + Number(high) + " " + Number(bottom)
-                                    + "M" + Number(high) + " " + Number(top) + "L" + Number(low) + " " + Number(bottom);
-        body = "<path d='" + strokes + "' stroke='" + edge + "' stroke-width='"
-               + Number(shape.CrossWidth() + look::kSymbolEdgeWidth) + "' stroke-linecap='square'/>";
-        body += "<path d='" + strokes + "' stroke='" + fill + "' stroke-width='" + Number(shape.CrossWidth())
-                + "' stroke-linecap='square'/>";
+        symbol.emplace_back("cross", JsonObject({{"from", Point({shape.centre.x - reach, shape.centre.y - reach})},
+                                                 {"to", Point({shape.centre.x + reach, shape.centre.y + reach})},
+                                                 {"width", JsonNumber(shape.CrossWidth())}}));
         break;
     }
     }
-    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='" + Number(size) + "' height='"
-                            + Number(size) + "' viewBox='0 0 " + Number(size) + " " + Number(size) + "'>" + body
-                            + "</svg>";
-    // As a data address: the characters a CSS url() or an address cannot hold, escaped.
-    std::string escaped;
-    for (const char c : svg) {
-        if (c == '<')
-            escaped += "%3C";
-        else if (c == '>')
-            escaped += "%3E";
-        else if (c == '#')
-            escaped += "%23";
-        else
-            escaped += c;
-    }
-    return "url(\"data:image/svg+xml," + escaped + "\")";
+    return JsonObject(symbol);
 }
 
-std::string CustomProperties()
+// The page's custom properties, by name without the leading "--".
+std::string Properties()
 {
-    std::string css = ":root {\n";
-    const auto property = [&css](std::string_view name, const std::string& value) {
-        css += "  --" + std::string(name) + ": " + value + ";\n";
-    };
-    property("client-width", Pixels(look::kClientWidth));
-    property("screens-height", Pixels(look::kClientHeight - look::kStatusBarHeight));
-    property("status-bar-height", Pixels(look::kStatusBarHeight));
-    property("panel-min-width", Pixels(look::kStatusPanelMinWidth));
-    property("cell-size", Pixels(look::kCellSize));
-    property("focus-inset", Pixels(look::kFocusMarkInset));
-    property("lavender", CssColour(look::kLavender));
-    property("title-red", CssColour(look::kTitleRed));
-    property("contact-blue", CssColour(look::kContactBlue));
-    property("face", CssColour(look::kDefaultButtonFace));
-    property("light", CssColour(look::kDefaultLight));
-    property("dark", CssColour(look::kDefaultDark));
-    property("shadow", CssColour(look::kDefaultShadow));
-    property("highlight", CssColour(look::kDefaultHighlight));
-    property("menubar-line", CssColour(look::kDefaultMenuBarLine));
-    property("menu-item-height", Pixels(look::kMenuItemHeight));
-    property("ui-font", FontStack(look::kGothicFamily, look::kGothicStandIns, "sans-serif"));
-    property("ui-font-size", Pixels(look::PixelsOfPoints(look::kUiPointSize)));
-    property("title-web-font", "\"" + std::string(look::kTitleWebFont) + "\"");
-    std::array<std::string_view, look::kTitleStandIns.size() + 1> titleStandIns{look::kTitleWebFont};
-    std::copy(look::kTitleStandIns.begin(), look::kTitleStandIns.end(), titleStandIns.begin() + 1);
-    property("title-font", FontStack(look::kTitleFamily, titleStandIns, "serif"));
-    css += "}\n";
-    // The title shows at once in a stand-in and takes its own letters when they arrive.
-    return css + "@font-face { font-family: \"" + std::string(look::kTitleWebFont)
-           + "\"; src: url(\"fonts/zentile-title.woff2\") format(\"woff2\"); font-display: swap; }\n";
+    std::vector<std::string_view> titleStandIns{look::kTitleWebFont};
+    titleStandIns.insert(titleStandIns.end(), look::kTitleStandIns.begin(), look::kTitleStandIns.end());
+    return JsonObject({
+        {"client-width", Pixels(look::kClientWidth)},
+        {"screens-height", Pixels(look::kClientHeight - look::kStatusBarHeight)},
+        {"status-bar-height", Pixels(look::kStatusBarHeight)},
+        {"panel-min-width", Pixels(look::kStatusPanelMinWidth)},
+        {"cell-size", Pixels(look::kCellSize)},
+        {"focus-inset", Pixels(look::kFocusMarkInset)},
+        {"focus-outer", JsonColour(look::kFocusMarkOuter)},
+        {"focus-inner", JsonColour(look::kFocusMarkInner)},
+        {"lavender", JsonColour(look::kLavender)},
+        {"title-red", JsonColour(look::kTitleRed)},
+        {"contact-blue", JsonColour(look::kContactBlue)},
+        {"face", JsonColour(look::kDefaultButtonFace)},
+        {"light", JsonColour(look::kDefaultLight)},
+        {"dark", JsonColour(look::kDefaultDark)},
+        {"shadow", JsonColour(look::kDefaultShadow)},
+        {"highlight", JsonColour(look::kDefaultHighlight)},
+        {"caption", JsonColour(look::kPageCaption)},
+        {"menubar-line", JsonColour(look::kDefaultMenuBarLine)},
+        {"menu-item-height", Pixels(look::kMenuItemHeight)},
+        {"button-width", Pixels(look::version::kClose.width)},
+        {"button-height", Pixels(look::version::kClose.height)},
+        {"ui-font", FontStack(look::kGothicFamily, look::kGothicStandIns, "sans-serif")},
+        {"ui-font-size", Pixels(look::PixelsOfPoints(look::kUiPointSize))},
+        {"title-web-font", JsonObject({{"fonts", JsonStrings(std::vector<std::string_view>{look::kTitleWebFont})}})},
+        {"title-font", FontStack(look::kTitleFamily, titleStandIns, "serif")},
+    });
 }
 
-std::string MainWindowRules()
+// An element placed by id (or every element of a class), with what its
+// text looks like where it differs from the window's.
+struct Placed {
+    std::string select; // "id" or "class"
+    std::string_view name;
+    std::string place;
+    Members text{};
+};
+
+std::string Element(const Placed& placed)
 {
-    std::string css;
-    css += ".screen { " + CssPlace(look::kScreen) + " }\n";
-    css += "#imgOpening { " + CssPlace(look::kOpeningPicture) + " }\n";
-    css += "#Image1 { " + CssPlace(look::kTitleIcon) + " }\n";
-    for (const look::TitleText& word : look::kTitleWords) {
-        css += "#" + std::string(word.name) + " { " + CssPlace(word.place)
-               + " font-size: " + Pixels(look::PixelsOfPoints(word.pointSize)) + "; }\n";
-    }
-    css += "#" + std::string(look::kCredit.name) + " { " + CssPlace(look::kCredit.place) + " }\n";
-    for (int key = 0; key < modFunction::kColourKeyCount; ++key) {
-        const auto colourKey = static_cast<ColourKey>(key);
-        const std::string face = colourKey == ColourKey::Face ? "var(--face)" : CssColour(look::CellRgb(colourKey));
-        css += ".cell.c" + std::to_string(key) + " { background-color: " + face + "; }\n";
-        const std::string symbol = SymbolSvg(colourKey);
-        if (!symbol.empty())
-            css += ".symbols .cell.c" + std::to_string(key) + " { background-image: " + symbol + "; }\n";
-    }
-    return css;
+    Members members{{placed.select, JsonString(placed.name)}, {"place", placed.place}};
+    members.insert(members.end(), placed.text.begin(), placed.text.end());
+    return JsonObject(members);
 }
 
-std::string VersionDialogRules()
+std::string Elements()
 {
     namespace version = look::version;
-    std::string css;
-    css += "#versionBody { width: " + Pixels(version::kClientWidth) + "; height: " + Pixels(version::kClientHeight)
-           + "; }\n";
-    css += "#fraInfo { " + CssPlace(version::kInfoFrame) + " }\n";
-    css += "#VersionImage { " + CssPlace(version::kIcon) + " }\n";
+    std::vector<Placed> placed{
+        {"class", "screen", JsonPlace(look::kScreen)},
+        {"id", "imgOpening", JsonPlace(look::kOpeningPicture)},
+        {"id", "Image1", JsonPlace(look::kTitleIcon)},
+    };
+    for (const look::TitleText& word : look::kTitleWords)
+        placed.push_back(
+            {"id", word.name, JsonPlace(word.place), {{"fontSize", JsonNumber(look::PixelsOfPoints(word.pointSize))}}});
+    placed.push_back({"id", look::kCredit.name, JsonPlace(look::kCredit.place)});
+    placed.push_back(
+        {"id", "versionBody",
+         JsonObject({{"width", JsonNumber(version::kClientWidth)}, {"height", JsonNumber(version::kClientHeight)}})});
+    placed.push_back({"id", "fraInfo", JsonPlace(version::kInfoFrame)});
+    placed.push_back({"id", "VersionImage", JsonPlace(version::kIcon)});
     for (const version::Label& label : version::kLabels) {
-        css += "#" + std::string(label.name) + " { " + CssPlace(label.place);
+        Members text;
         if (label.pointSize != look::kUiPointSize)
-            css += " font-size: " + Pixels(look::PixelsOfPoints(label.pointSize)) + ";";
+            text.emplace_back("fontSize", JsonNumber(look::PixelsOfPoints(label.pointSize)));
         if (label.bold)
-            css += " font-weight: bold;";
+            text.emplace_back("bold", "true");
         if (label.contactBlue)
-            css += " color: var(--contact-blue);";
-        css += " }\n";
+            text.emplace_back("colour", JsonString("contact-blue"));
+        placed.push_back({"id", label.name, JsonPlace(label.place), text});
     }
     // The rule is longer than the dialog is wide; the dialog's edge cuts it off.
-    const int ruleWidth = std::min(version::kRuleLength, version::kClientWidth);
-    css += "#rule { left: 0; top: " + Pixels(version::kRuleTop) + "; width: " + Pixels(ruleWidth) + "; }\n";
-    css += "#" + std::string(version::kCloseName) + " { " + CssPlace(version::kClose) + " }\n";
-    return css;
+    placed.push_back({"id", "rule",
+                      JsonObject({{"left", "0"},
+                                  {"top", JsonNumber(version::kRuleTop)},
+                                  {"width", JsonNumber(std::min(version::kRuleLength, version::kClientWidth))}})});
+    placed.push_back({"id", version::kCloseName, JsonPlace(version::kClose)});
+    std::vector<std::string> elements;
+    elements.reserve(placed.size());
+    for (const Placed& element : placed)
+        elements.push_back(Element(element));
+    return JsonArray(elements);
+}
+
+// Each colour key's cell: its colour (the face a custom property) and its symbol.
+std::string Cells()
+{
+    std::vector<std::string> cells;
+    for (int key = 0; key < modFunction::kColourKeyCount; ++key) {
+        const auto colourKey = static_cast<ColourKey>(key);
+        const std::string colour = colourKey == ColourKey::Face ? JsonString("face")
+                                                                : JsonColour(look::CellRgb(colourKey));
+        cells.push_back(JsonObject({{"colour", colour}, {"symbol", Symbol(colourKey)}}));
+    }
+    return JsonArray(cells);
 }
 
 } // namespace
 
-std::string PageStyle()
+std::string StyleFacts()
 {
-    return "/* Made by the page's build from the look of the game's windows. */\n" + CustomProperties()
-           + MainWindowRules() + VersionDialogRules();
+    // The title shows at once in a stand-in and takes its own letters when they arrive.
+    const std::string titleFont = JsonObject({{"family", JsonString(look::kTitleWebFont)},
+                                              {"file", JsonString(kTitleFontFile)},
+                                              {"display", JsonString("swap")}});
+    return JsonObject({{"style", JsonObject({{"properties", Properties()},
+                                             {"fonts", JsonArray({titleFont})},
+                                             {"elements", Elements()},
+                                             {"cells", Cells()}})}});
 }
 
 } // namespace zentile::facts

@@ -8,9 +8,10 @@
 
 namespace zentile::facts {
 
-// The page's style sheet facts: custom properties for the sizes, colours and
-// fonts the hand-written sheet uses, and the rules that place the windows'
-// contents and draw the cells' colours and symbols, all from the look.
-std::string PageStyle();
+// The look of the game's windows for the page's style sheet, as data that
+// fill.py writes into its {{STYLE_FACTS}}: the custom properties, the title's
+// font, the places of the windows' elements by id and each cell colour with
+// its symbol's shape.
+std::string StyleFacts();
 
 } // namespace zentile::facts

@@ -8,18 +8,19 @@
 //
 //   zentile-page-facts --facts FACTS.json --exports EXPORTS.json
 //
-// FACTS.json holds each fact by the {{NAME}} the page's templates give it
-// (fill.py fills them); EXPORTS.json is the module's exported functions for
-// the linker.
+// FACTS.json holds each fact by the {{NAME}} the page's templates give it,
+// as data (numbers, texts, colours, places, menu nodes, paths and ids) that
+// fill.py writes into each file as the file's language has it; EXPORTS.json
+// is the module's exported functions for the linker.
 #include <cstring>
 #include <fstream>
 #include <string>
 
+#include "Json.h"
 #include "PageGlue.h"
 #include "PageMarkup.h"
 #include "PageScript.h"
 #include "PageStyle.h"
-#include "Text.h"
 #include "look/Fonts.h"
 #include "look/MainWindowLook.h"
 #include "stages/StageFile.h"
@@ -34,16 +35,17 @@ constexpr const char* kUsage = "usage: zentile-page-facts --facts FACTS.json --e
 Facts AllFacts()
 {
     Facts facts = MarkupFacts();
-    facts["STYLE_FACTS"] = PageStyle();
-    facts["SCRIPT_FACTS"] = PageScriptFacts();
-    facts["DATA_FILE"] = std::string(kDataFileName);
-    facts["DATA_FILE_LIMIT"] = std::to_string(glue::kDataFileLimit);
+    facts["STYLE_FACTS"] = StyleFacts();
+    facts["SCRIPT_FACTS"] = ScriptFacts();
+    facts["PICTURES"] = Pictures();
+    facts["DATA_FILE"] = JsonString(kDataFileName);
+    facts["DATA_FILE_LIMIT"] = JsonNumber(glue::kDataFileLimit);
     // What the title's font is cut to: the title words' letters, under the family the style asks for.
     std::string titleText;
     for (const look::TitleText& word : look::kTitleWords)
         titleText += word.text;
-    facts["TITLE_FONT_TEXT"] = titleText;
-    facts["TITLE_FONT_FAMILY"] = std::string(look::kTitleWebFont);
+    facts["TITLE_FONT_TEXT"] = JsonString(titleText);
+    facts["TITLE_FONT_FAMILY"] = JsonString(look::kTitleWebFont);
     return facts;
 }
 
@@ -51,7 +53,7 @@ std::string Json(const Facts& facts)
 {
     std::string json = "{";
     for (const auto& [name, value] : facts)
-        json += (json.size() > 1 ? ",\n  " : "\n  ") + Quoted(name) + ": " + JsonString(value);
+        json += (json.size() > 1 ? ",\n  " : "\n  ") + JsonString(name) + ": " + value;
     return json + "\n}\n";
 }
 

@@ -9,7 +9,7 @@
 // stage file's answers) and the stage file's reader (zentile-stage-file.js).
 'use strict';
 
-/* {{SCRIPT_FACTS}} */
+const zentileFacts = JSON.parse('{{SCRIPT_FACTS}}');
 
 const zentilePage = (() => {
   const $ = (id) => document.getElementById(id);
@@ -215,39 +215,42 @@ const zentilePage = (() => {
   function drawnScale() {
     return kPictureScales.find((s) => s >= density - 0.01) || kPictureScales[kPictureScales.length - 1];
   }
+  // A picture's file at a scale, from its file at scale 1, as the build names it.
+  const kFiles = zentileFacts.files;
+  function scaledFile(name, scale) {
+    if (scale === 1) return name;
+    const [, stem, extension] = name.match(/^(.*)(\.\w+)$/);
+    return kFiles.scaledPicture.replace('{name}', stem).replace('{scale}', scale).replace('{ext}', extension);
+  }
+  const openingPicture = (index) => kFiles.openingPicture.replace('{index}', index);
   // The file the page shows for a picture named by its file at scale 1
   // ('art/opening3.jpg'): the drawing for the density, in the lightest
   // format the browser decodes ('art/opening3@5x.webp').
   function pictureFile(name) {
-    const scale = drawnScale();
-    const file = scale === 1 ? name : name.replace(/(\.\w+)$/, `@${scale}x$1`);
-    return webp ? file.replace(/\.jpg$/, '.webp') : file;
+    const file = scaledFile(name, drawnScale());
+    return webp ? file.replace(/\.jpg$/, `.${kFiles.lighterFormat}`) : file;
   }
   // That file as a srcset, declared at its own scale so that it keeps its
   // size in CSS pixels.
   function pictureSource(name) {
     return `${pictureFile(name)} ${drawnScale()}x`;
   }
-  // The caption's 16 px icon: the theme icon or program icon drawn nearest to its size on the screen.
+  // The caption's icon: the theme icon or program icon drawn nearest to its size on the screen.
   function captionIconSource() {
     const sizes = kThemeIconSizes
-      .map((size) => [size, `art/icons/hicolor/${size}x${size}/apps/zentile.png`])
-      .concat(
-        kPictureScales.map((s) => [
-          zentileFacts.programIconSize * s,
-          s === 1 ? 'art/zentile.png' : `art/zentile@${s}x.png`,
-        ]),
-      )
+      .map((size) => [size, kFiles.themeIcon.replaceAll('{size}', size)])
+      .concat(kPictureScales.map((s) => [zentileFacts.programIconSize * s, scaledFile(kFiles.programIcon, s)]))
       .sort((a, b) => a[0] - b[0]);
-    const [size, file] = sizes.find(([size]) => size >= 16 * density - 0.01) || sizes[sizes.length - 1];
-    return `${file} ${size / 16}x`;
+    const shown = zentileFacts.captionIconSize;
+    const [size, file] = sizes.find(([size]) => size >= shown * density - 0.01) || sizes[sizes.length - 1];
+    return `${file} ${size / shown}x`;
   }
   // Every picture the page shows at this density, those of the opening
   // slideshow included: the ones the service worker keeps for this screen.
   function pictureFiles() {
-    const files = [pictureFile('art/zentile.png'), captionIconSource().split(' ')[0]];
+    const files = [pictureFile(kFiles.programIcon), captionIconSource().split(' ')[0]];
     for (let index = 0; index < zentileFacts.openingPictureCount; ++index)
-      files.push(pictureFile(`art/opening${index}.jpg`));
+      files.push(pictureFile(openingPicture(index)));
     return files;
   }
   // Without a src beside it, the one drawing in srcset is the one shown, at its declared density.
@@ -258,7 +261,7 @@ const zentilePage = (() => {
   const prepared = new Map();
 
   function prepareOpeningPicture(index) {
-    const source = pictureSource(`art/opening${index}.jpg`);
+    const source = pictureSource(openingPicture(index));
     if (prepared.has(source)) return;
     const picture = new Image();
     picture.srcset = source;
@@ -268,7 +271,7 @@ const zentilePage = (() => {
 
   function showOpeningPicture(index) {
     const picture = $('imgOpening');
-    picture.dataset.name = `art/opening${index}.jpg`;
+    picture.dataset.name = openingPicture(index);
     picture.srcset = pictureSource(picture.dataset.name);
     picture.hidden = false;
   }
@@ -301,7 +304,7 @@ const zentilePage = (() => {
       dialog.show();
       placeDialog(dialog);
     }
-    $('cmdClose').focus();
+    $(zentileFacts.closeButton).focus();
   }
 
   // --- Menus --------------------------------------------------------------
@@ -416,7 +419,7 @@ const zentilePage = (() => {
 
   // --- Version dialog: modeless; the player closes it ---------------------
 
-  $('cmdClose').addEventListener('click', () => $('frmVersion').close());
+  $(zentileFacts.closeButton).addEventListener('click', () => $('frmVersion').close());
   $('frmVersion').addEventListener('keydown', (event) => {
     if (event.key === 'Escape') $('frmVersion').close();
   });
@@ -660,7 +663,7 @@ const zentilePage = (() => {
     root.style.setProperty('--menu-zoom', String(menuScale() / scale));
     placeAt(stage, (width - stageWidth * scale) / 2, (height - stageHeight * scale) / 2, scale);
     density = scale * devicePixelRatio;
-    for (const picture of [$('Image1'), $('VersionImage')]) showDrawing(picture, pictureSource('art/zentile.png'));
+    for (const picture of [$('Image1'), $('VersionImage')]) showDrawing(picture, pictureSource(kFiles.programIcon));
     showDrawing($('captionIcon'), captionIconSource());
     const opening = $('imgOpening');
     if (opening.dataset.name) opening.srcset = pictureSource(opening.dataset.name);

@@ -53,9 +53,10 @@ function keepable(response, bytes, digest) {
 }
 
 // The pictures drawn at each scale, kept only as the page asks for them; the
-// app's icons and the favicon are kept with the rest.
+// app's icons and the favicon are kept with the rest (the build names both).
+const kPictures = JSON.parse('{{PICTURES}}');
 function keptOnRequest(file) {
-  return file.startsWith('art/') && !file.startsWith('art/web/') && file !== 'art/zentile.png';
+  return file.startsWith(kPictures.folder) && !kPictures.keptWithTheRest.includes(file);
 }
 
 // A stage file worth keeping: a whole, plain answer of 200 within the limit.
