@@ -393,7 +393,7 @@ class NewBuild(OfflineTest):
         """Closes the page: the server's blank page, outside the site's folder,
         until the new build has taken over."""
         with open(os.path.join(self.root, 'blank.html'), 'w', encoding='utf-8') as blank:
-            blank.write('<!DOCTYPE html><title>blank</title>')
+            blank.write('<!DOCTYPE html><title>blank</title><link rel="icon" href="data:,">')  # asks for no icon
         self.driver.get(self.server.url + 'blank.html')
         self.run_async(
             'for (;;) {'
