@@ -132,14 +132,17 @@ class OfflineTest(PageTest):
         return text
 
     def serve_stages_noted(self, body, answer=None):
-        """Serves the stage file and notes each time the whole answer has been
-        sent; returns the event, which a test waits on."""
+        """Serves the stage file and notes each time an answer has ended, sent
+        whole or cut off by the page (which stops reading a file over its
+        limit); returns the event, which a test waits on."""
         sent = threading.Event()
         respond = answer or reply(200, body)
 
         def noted(handler):
-            respond(handler)
-            sent.set()
+            try:
+                respond(handler)
+            finally:
+                sent.set()
 
         self.server.answer('/Zentile.dat', noted)
         return sent
