@@ -110,6 +110,31 @@ std::string Texts()
     return Object(members, "  ");
 }
 
+// The fixed parts of the texts put together from parts: a stage file's
+// error and a cell's name.
+std::string TextParts()
+{
+    using namespace zentile::texts;
+    const std::pair<const char*, std::string_view> parts[] = {
+        {"stageFileMissing", kStageFileMissing},
+        {"stageFileUnreadable", kStageFileUnreadable},
+        {"stageRowShort", kStageRowShort},
+        {"stageValueBefore", kStageValueBefore},
+        {"stageValueAfter", kStageValueAfter},
+        {"stageValuesBefore", kStageValuesBefore},
+        {"stageValuesAfter", kStageValuesAfter},
+        {"stageFileLabel", kStageFileLabel},
+        {"stageLabel", kStageLabel},
+        {"stageLineLabel", kStageLineLabel},
+        {"rowSuffix", kRowSuffix},
+        {"columnSuffix", kColumnSuffix},
+    };
+    std::vector<std::pair<std::string, std::string>> members;
+    for (const auto& [name, text] : parts)
+        members.emplace_back(name, Quoted(text));
+    return Object(members, "  ");
+}
+
 // The menu tree in table order; a node's parent is its index, or null for
 // the menu bar.
 std::string MenuBar()
@@ -177,6 +202,7 @@ int main(int argc, char** argv)
                                      {"masterCode", Quoted(MasterCode)},
                                      {"clearBoardCode", Quoted(ClearBoardCode)},
                                      {"texts", Texts()},
+                                     {"textParts", TextParts()},
                                      {"menuBar", MenuBar()},
                                      {"site", Site()}},
                                     "")

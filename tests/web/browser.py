@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: MIT
 
 """Debian's headless Chromium driven through chromium-driver, with a fresh
-profile and nothing that talks to the network on its own."""
+profile and nothing that talks to the network on its own; what every page
+test and the random player read from a browser the same way: the page's
+script errors, and a script that awaits."""
 import shutil
 import tempfile
 
@@ -41,3 +43,24 @@ class Browser:
             self.driver.quit()
         finally:
             shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def script_errors(driver):
+    """Chromium's script errors and console.error lines since the last call.
+    A failed download is logged by the network, not by a script: the tests
+    see a file the site lacks at the server (PageServer.missing), and a
+    broken answer they serve in what the page makes of it."""
+    return [
+        entry['message']
+        for entry in driver.get_log('browser')
+        if entry['level'] == 'SEVERE' and entry.get('source') != 'network'
+    ]
+
+
+def run_async(driver, script, *args):
+    """Runs script as the body of an async function and returns its result."""
+    return driver.execute_async_script(
+        'const done = arguments[arguments.length - 1];'
+        '(async () => {' + script + '})(...arguments).then(done, (e) => done("error: " + e));',
+        *args
+    )

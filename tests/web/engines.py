@@ -30,6 +30,7 @@ from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
 from selenium.webdriver.webkitgtk.service import Service as WebKitService
 
 import bidi
+import browser
 from browser import Browser
 
 ENGINES = ('chromium', 'firefox', 'webkit')
@@ -90,11 +91,7 @@ class Engine:
 
     def run_async(self, script, *args):
         """Runs script as the body of an async function and returns its result."""
-        return self.driver.execute_async_script(
-            'const done = arguments[arguments.length - 1];'
-            '(async () => {' + script + '})(...arguments).then(done, (e) => done("error: " + e));',
-            *args
-        )
+        return browser.run_async(self.driver, script, *args)
 
     def view(self):
         """The page's view in CSS pixels and its device pixel ratio."""
@@ -184,12 +181,7 @@ class Chromium(Engine):
         )
 
     def console_errors(self):
-        # A failed download is logged by the network, not by a script.
-        return [
-            entry['message']
-            for entry in self.driver.get_log('browser')
-            if entry['level'] == 'SEVERE' and entry.get('source') != 'network'
-        ]
+        return browser.script_errors(self.driver)
 
     @contextlib.contextmanager
     def before_page(self, source):

@@ -98,6 +98,8 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
             self.wfile.flush()
             with self.server.count_lock:
                 self.server.answered.append((self.path, self.status, self.wfile.sent - sent))
+                if not answer and self.status == 404:
+                    self.server.missing.append(self.path)
 
     def log_request(self, code='-', size='-'):
         self.status = int(code) if isinstance(code, int) else None
@@ -152,6 +154,7 @@ class PageServer:
         self._httpd.line = _Line(*line) if line else None
         self._httpd.bytes_sent = 0
         self._httpd.answered = []
+        self._httpd.missing = []
         self._httpd.compress = compress
         self._httpd.count_lock = threading.Lock()
         self.url = 'http://127.0.0.1:%d/' % self._httpd.server_address[1]
@@ -170,6 +173,12 @@ class PageServer:
         """Each GET answered so far, in the order they ended: (path, status, bytes sent, headers included)."""
         with self._httpd.count_lock:
             return list(self._httpd.answered)
+
+    @property
+    def missing(self):
+        """The paths asked for that the site lacks, each time (a test's own answers aside)."""
+        with self._httpd.count_lock:
+            return list(self._httpd.missing)
 
     @property
     def bytes_sent(self):

@@ -5,13 +5,12 @@
 # SPDX-License-Identifier: MIT
 
 """What every page test shares: the site under test, the game's texts the
-tests look for, the base class that serves the site and drives the page in
+tests look for (from the game's facts, as its menus are), the base class that serves the site and drives the page in
 headless Chromium, and the test programs' main.
 
 A test program calls run_tests(), which takes the site folder from the
 command line into SITE."""
 import contextlib
-import itertools
 import os
 import re
 import sys
@@ -21,14 +20,17 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
+import browser
+import move_rule
 import shared_cases
 from browser import Browser
 from page_server import PageServer, reply
+from shared_cases import text
 
 SITE = None
 # What the page must show, from the game's own table of texts.
-CLEAR = shared_cases.facts()['texts']['stageClear']
-PASSWORD_PREFIX = shared_cases.facts()['texts']['passwordPrefix']
+CLEAR = text('stageClear')
+PASSWORD_PREFIX = text('passwordPrefix')
 
 
 def finest_picture_scale():
@@ -38,10 +40,12 @@ def finest_picture_scale():
 
 
 class PageTest(unittest.TestCase):
+    scale = 1  # device pixels per CSS pixel of the browser's display
+
     @classmethod
     def setUpClass(cls):
         cls.server = PageServer(SITE)
-        cls.browser = Browser()
+        cls.browser = Browser(scale=cls.scale)
         cls.driver = cls.browser.driver
         # Every load asks the server, so that a test's broken answer is seen;
         # the service worker and its offline copy have tests of their own.
@@ -59,13 +63,13 @@ class PageTest(unittest.TestCase):
         self.open_page()
 
     def tearDown(self):
-        # The page never shows a JavaScript error, whatever the test did.
-        errors = [
-            entry['message']
-            for entry in self.driver.get_log('browser')
-            if entry['level'] == 'SEVERE' and 'Zentile.dat' not in entry['message']
-        ]
-        self.assertEqual(errors, [])
+        self.assertNoErrors(browser.script_errors(self.driver))
+
+    def assertNoErrors(self, script_errors):
+        """The page never shows a script error and never asks for a file the
+        site lacks, whatever the test did."""
+        self.assertEqual(script_errors, [])
+        self.assertEqual(self.server.missing, [], 'files the site lacks')
 
     # --- Driving the page -------------------------------------------------
 
@@ -90,6 +94,10 @@ class PageTest(unittest.TestCase):
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 
+    def run_async(self, script, *args):
+        """Runs script as the body of an async function and returns its result."""
+        return browser.run_async(self.driver, script, *args)
+
     def by_id(self, name):
         return self.driver.find_element(By.ID, name)
 
@@ -102,11 +110,16 @@ class PageTest(unittest.TestCase):
             lambda d: self.js("return !zentilePage.busy || !!document.querySelector('dialog.box[open]')"), timeout=30
         )
 
-    def choose(self, *path):
-        """Clicks through the menus, e.g. choose('ゲーム', 'スタート', '３×３', '2色')."""
+    def choose(self, name):
+        """Clicks through the menus to the menu or item of that object name,
+        as 'mnu3_3_2c', by the captions the menu tree gives them."""
+        self.choose_captions(*shared_cases.menu_captions(name))
+
+    def choose_captions(self, *path):
+        """Clicks through the menus by their captions, e.g. ('ゲーム', 'スタート')."""
         within = self.by_id('menubar')
-        for text in path:
-            item = self.menu_item(text, within)
+        for caption in path:
+            item = self.menu_item(caption, within)
             item.click()
             within = item.find_element(By.XPATH, '..')
         self.settle()
@@ -115,16 +128,15 @@ class PageTest(unittest.TestCase):
         cell.click()
         self.settle()
 
-    def menu_enabled(self, *path):
+    def menu_enabled(self, name):
         within = self.by_id('menubar')
-        for text in path:
-            item = self.menu_item(text, within)
+        for caption in shared_cases.menu_captions(name):
+            item = self.menu_item(caption, within)
             within = item.find_element(By.XPATH, '..')
         return item.get_attribute('aria-disabled') != 'true'
 
     def start(self, size, colours):
-        wide = '０１２３４５６７８９'[size]
-        self.choose('ゲーム', 'スタート', '%s×%s' % (wide, wide), '%d色' % colours)
+        self.choose(shared_cases.mode_menu(size, colours))
 
     def start_stage(self, size, colours):
         """Starts the mode's first stage: from the menu, or with its password
@@ -161,14 +173,17 @@ class PageTest(unittest.TestCase):
         self.wait(lambda d: self.box_count() != count or not self.js("return document.getElementById('box').open"))
         self.settle()
 
-    def ask(self, text):
-        self.choose('ゲーム', 'パスワード')
-        self.wait(lambda d: self.js("return document.getElementById('ask').open"))
+    def ask(self, typed):
+        self.open_password_box()
         field = self.by_id('askInput')
-        field.send_keys(text)
+        field.send_keys(typed)
         field.send_keys(Keys.RETURN)
         self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
         self.settle()
+
+    def open_password_box(self):
+        self.choose('mnuPass')
+        self.wait(lambda d: self.js("return document.getElementById('ask').open"))
 
     def status(self):
         return self.by_id('panel1').text, self.by_id('panel2').text
@@ -196,23 +211,12 @@ class PageTest(unittest.TestCase):
         return self.by_id('fraTitle').is_displayed() and not self.by_id('picField').is_displayed()
 
     def solve(self, colours):
-        """Clicks (as cell indexes) that make the shown board uniform: a test
-        oracle of the move rule, tried over every press count per cell."""
-        board = self.cells()
-        size = int(len(board) ** 0.5)
-        start = [c[3] for c in board]
-        for presses in itertools.product(range(colours), repeat=len(start)):
-            states = list(start)
-            for k, times in enumerate(presses):
-                r, c = divmod(k, size)
-                for _ in range(times):
-                    for rr, cc in ((r, c), (r - 1, c), (r + 1, c), (r, c - 1), (r, c + 1)):
-                        if 0 <= rr < size and 0 <= cc < size:
-                            i = rr * size + cc
-                            states[i] = states[i] + 1 if states[i] < colours - 1 else 0
-            if len(set(states)) == 1:
-                return [k for k, times in enumerate(presses) for _ in range(times)]
-        self.fail('no solution for the board %s' % start)
+        """Clicks (as cell indexes) that make the shown board uniform, by the tests' oracle of the move rule."""
+        start = [c[3] for c in self.cells()]
+        clicks = move_rule.solve(start, colours)
+        if clicks is None:
+            self.fail('no solution for the board %s' % start)
+        return clicks
 
     def play_to_clear(self, colours):
         """Clicks the shown board to its clear; returns the clear box's text."""
@@ -220,6 +224,17 @@ class PageTest(unittest.TestCase):
         for k in clicks:
             self.click(self.cells()[k][0])
         return self.box_text()
+
+    def pictures_that_fail_offline(self):
+        """The pictures of this screen that do not decode, fetched as the page fetches them."""
+        return self.run_async(
+            'const failed = [];'
+            'for (const file of zentilePage.pictureFiles()) {'
+            '  const picture = new Image(); picture.src = file;'
+            '  await picture.decode().catch(() => failed.push(file));'
+            '}'
+            'return failed;'
+        )
 
     def next_password(self):
         """Clears S321 and returns the password the game gives for S322."""

@@ -14,7 +14,8 @@ facts file, and wrong ones), answers to the boxes, viewport resizes
 (phones, desktops, device scales 1 to 3) and reloads.
 
 It fails on
-- an error in the browser's console (a script error included);
+- a script error or console.error line in the browser, or a file the site
+  lacks asked for;
 - a press that breaks the move rule: the pressed cell and its orthogonal
   neighbours inside the board each step one state on, from the last state
   back to the first, and nothing else changes; a press that was due and did
@@ -43,9 +44,11 @@ import time
 from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.remote.remote_connection import RemoteConnection
 
+import browser
+import move_rule
+import shared_cases
 from browser import Browser
 from page_server import PageServer
-import shared_cases
 
 BUSY_PATIENCE = 15.0  # seconds a game entry point may run without a box
 TAP_PATIENCE = 3.0  # seconds a tap's click may take to arrive on a busy machine
@@ -150,18 +153,15 @@ class Failure(Exception):
 
 
 def press(states, pressed, colours):
-    """The board after a press of cell pressed: {index: (row, column, state)}."""
+    """The board after a press of cell pressed, by the move rule's oracle:
+    {index: (row, column, state)}, the cells in a square grid."""
     size = round(len(states) ** 0.5)
-    row, column = states[pressed][:2]
-    after = dict(states)
-    for index, (r, c, state) in states.items():
-        if (
-            (r, c) in ((row, column), (row - 1, column), (row + 1, column), (row, column - 1), (row, column + 1))
-            and 0 <= r < size
-            and 0 <= c < size
-        ):
-            after[index] = (r, c, state + 1 if state < colours - 1 else 0)
-    return after
+    place = {(r, c): index for index, (r, c, _) in states.items()}
+    if sorted(place) != [divmod(k, size) for k in range(size * size)]:
+        raise Failure('the cells stand in no square grid: %s' % sorted(place))
+    order = [place[divmod(k, size)] for k in range(size * size)]
+    after = move_rule.press([states[i][2] for i in order], order.index(pressed), colours)
+    return {i: states[i][:2] + (after[k],) for k, i in enumerate(order)}
 
 
 def turn_of(text):
@@ -225,9 +225,11 @@ class Player:
             time.sleep(0.02)
 
     def check_console(self):
-        errors = [entry['message'] for entry in self.driver.get_log('browser') if entry['level'] == 'SEVERE']
+        errors = browser.script_errors(self.driver)
         if errors:
             raise Failure('console error: ' + '\n'.join(errors))
+        if self.server.missing:
+            raise Failure('files the site lacks asked for: %s' % ' '.join(self.server.missing))
 
     # --- input ------------------------------------------------------------
 

@@ -64,7 +64,7 @@ def facts_path(given=None):
 @functools.lru_cache(maxsize=None)
 def facts(path=None):
     """The game's facts: 'passwords' (stage id to password, mode by mode),
-    'masterCode', 'clearBoardCode', 'texts' and 'menuBar'."""
+    'masterCode', 'clearBoardCode', 'texts', 'textParts' and 'menuBar'."""
     with open(facts_path(path), encoding='utf-8') as f:
         return json.load(f)
 
@@ -72,3 +72,44 @@ def facts(path=None):
 def password_for(stage_id):
     """What the player types for a stage such as 'S341'."""
     return facts()['passwords'][stage_id]
+
+
+def text(name):
+    """A text of the game's table, such as 'stageClear'; a fixed part of a
+    text put together from parts, such as 'stageFileUnreadable', too."""
+    found = facts()['texts'].get(name)
+    return found if found is not None else facts()['textParts'][name]
+
+
+def menu_node(name):
+    """The menu tree's node of that object name, such as 'mnu3_3_2c'."""
+    for node in facts()['menuBar']:
+        if node['name'] == name:
+            return node
+    raise KeyError('no menu or item %r in the menu tree' % name)
+
+
+def menu_captions(name):
+    """The captions on the way to a menu or item, from the menu bar on: for
+    'mnu3_3_2c', ('ゲーム', 'スタート', '３×３', '2色')."""
+    tree = facts()['menuBar']
+    node, path = menu_node(name), []
+    while node is not None:
+        path.insert(0, node['caption'])
+        node = tree[node['parent']] if node['parent'] is not None else None
+    return tuple(path)
+
+
+def mode_menu(size, colours):
+    """The object name of a mode's item, as 'mnu3_3_2c'."""
+    return 'mnu%d_%d_%dc' % (size, size, colours)
+
+
+def turns(count):
+    """The turn panel's text, as '1ターン'."""
+    return '%d%s' % (count, text('turnSuffix'))
+
+
+def cell_name(row, column):
+    """The start of a cell's name, counted from 1, as '2行3列 '; its colour follows."""
+    return '%d%s%d%s' % (row, text('rowSuffix'), column, text('columnSuffix'))

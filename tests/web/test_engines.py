@@ -32,6 +32,7 @@ import test_offline
 import test_page
 from page_server import PageServer, reply
 from page_test import CLEAR, PASSWORD_PREFIX, PageTest
+from shared_cases import cell_name, text, turns
 from screens import load, off_colours
 
 # What the look draws in flat colours where the page is drawn sharp, as
@@ -120,7 +121,7 @@ class EngineTest(PageTest):
     def tearDown(self):
         # The page never shows a script error, whatever the test did.
         self.can(engines.EARLY_ERRORS, 'the check for script errors')
-        self.assertEqual([e for e in self.engine.console_errors() if 'Zentile.dat' not in e], [])
+        self.assertNoErrors(self.engine.console_errors())
 
     def open_page(self, query=''):
         self.engine.open(self.server.url + query)
@@ -168,10 +169,10 @@ class Play(EngineTest):
             return self.js("return getComputedStyle(document.activeElement, '::after').content") != 'none'
 
         focus = self.can(engines.WINDOW_FOCUS, 'the focus mark and Return on the box\'s OK')
-        self.assertRegex(self.focused_name(), '^1行1列 ')
+        self.assertRegex(self.focused_name(), '^' + cell_name(1, 1))
         self.assertFalse(marked())  # none in a game the mouse started
         self.driver.switch_to.active_element.send_keys(Keys.ARROW_UP)  # the edge holds the focus
-        self.assertRegex(self.focused_name(), '^1行1列 ')
+        self.assertRegex(self.focused_name(), '^' + cell_name(1, 1))
         if focus:
             self.assertTrue(marked())
         clicks = self.solve(2)
@@ -183,18 +184,18 @@ class Play(EngineTest):
             ) * abs(column - from_column)
             for key in steps:
                 self.driver.switch_to.active_element.send_keys(key)
-            self.assertRegex(self.focused_name(), '^%d行%d列 ' % (row + 1, column + 1))
+            self.assertRegex(self.focused_name(), '^' + cell_name(row + 1, column + 1))
             self.driver.switch_to.active_element.send_keys(Keys.SPACE if turn % 2 else Keys.RETURN)
             self.settle()
             at = k
         self.assertEqual(self.box_text(), CLEAR)
-        self.assertEqual(self.status()[1], '%dターン' % (len(clicks) + 1))
+        self.assertEqual(self.status()[1], turns(len(clicks) + 1))
         # Return presses the box's OK, which has the focus.
         self.answer_box(Keys.RETURN if focus else Keys.ESCAPE)
         self.assertTrue(self.box_text().startswith(PASSWORD_PREFIX))
         self.answer_box(Keys.ESCAPE)
-        self.assertEqual(self.status(), ('S322', '1ターン'))
-        self.assertRegex(self.focused_name(), '^1行1列 ')
+        self.assertEqual(self.status(), ('S322', turns(1)))
+        self.assertRegex(self.focused_name(), '^' + cell_name(1, 1))
 
     def test_clear_by_taps(self):
         """Each tap presses its cell once; the boxes' buttons take taps too."""
@@ -204,14 +205,14 @@ class Play(EngineTest):
         for turn, k in enumerate(clicks, start=2):
             self.engine.tap(*self.centre(self.cells()[k][0]))
             self.settle()
-            self.assertEqual(self.status()[1], '%dターン' % turn)
+            self.assertEqual(self.status()[1], turns(turn))
         self.assertEqual(self.box_text(), CLEAR)
         for _ in range(2):
             count = self.box_count()
             self.engine.tap(*self.centre(self.driver.find_element(By.CSS_SELECTOR, '#box button')))
             self.wait(lambda d: self.box_count() != count or not self.js("return document.getElementById('box').open"))
             self.settle()
-        self.assertEqual(self.status(), ('S322', '1ターン'))
+        self.assertEqual(self.status(), ('S322', turns(1)))
         self.assertFalse(self.js("return document.getElementById('box').open"))
 
 
@@ -256,10 +257,9 @@ class MenuTitles(EngineTest):
 class Boxes(EngineTest):
     def password_box(self):
         """Opens the password box; its field, empty and with the keyboard."""
-        self.choose('ゲーム', 'パスワード')
-        self.wait(lambda d: self.js("return document.getElementById('ask').open"))
+        self.open_password_box()
         self.assertEqual(
-            (self.by_id('askTitle').text, self.by_id('askPrompt').text), ('Zentile', 'Please Input Password!!')
+            (self.by_id('askTitle').text, self.by_id('askPrompt').text), (text('boxTitle'), text('passwordPrompt'))
         )
         self.assertEqual(self.js('return document.activeElement.id'), 'askInput')
         field = self.by_id('askInput')
@@ -285,9 +285,9 @@ class Boxes(EngineTest):
             ('wrong during a game', 'not a password', ok, 'S322'),
             ('a locked mode during a game, by OK', s341, ok, 'S341'),
         ]
-        for name, text, answer, stage in rows:
+        for name, typed, answer, stage in rows:
             with self.subTest(name):
-                self.password_box().send_keys(text)
+                self.password_box().send_keys(typed)
                 answer()
                 self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
                 self.settle()
@@ -295,20 +295,20 @@ class Boxes(EngineTest):
                 if stage is None:
                     self.assertTrue(self.title_shown())
                 else:
-                    self.assertEqual(self.status(), (stage, '1ターン'))
+                    self.assertEqual(self.status(), (stage, turns(1)))
                     self.assertEqual(len(self.cells()), 9)
 
     def test_message_box_names_the_fault_and_its_ok_returns_to_the_title(self):
         self.server.answer('/Zentile.dat', reply(500))
         self.start(3, 2)
-        text = self.box_text(timeout=30)
-        for part in ('Zentile.dat', 'S321', '読み込めません', 'タイトル画面に戻ります。'):
-            self.assertIn(part, text)
-        self.assertEqual(self.by_id('boxTitle').text, 'Zentile')
-        self.assertEqual(self.js('return document.activeElement.textContent'), 'OK')
+        message = self.box_text(timeout=30)
+        for part in ('Zentile.dat', 'S321', text('stageFileUnreadable'), text('backToTitle')):
+            self.assertIn(part, message)
+        self.assertEqual(self.by_id('boxTitle').text, text('boxTitle'))
+        self.assertEqual(self.js('return document.activeElement.textContent'), text('ok'))
         self.answer_box()
         self.assertTrue(self.title_shown())
-        self.assertTrue(self.menu_enabled('ゲーム', 'スタート'))
+        self.assertTrue(self.menu_enabled('mnuStart'))
 
 
 class AttractLoop(EngineTest):
@@ -330,9 +330,9 @@ class AttractLoop(EngineTest):
         self.by_id('imgOpening').click()
         self.assertTrue(self.title_shown())
         self.start(3, 2)
-        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.assertEqual(self.status(), ('S321', turns(1)))
         self.click(self.cells()[4][0])
-        self.assertEqual(self.status()[1], '2ターン')
+        self.assertEqual(self.status()[1], turns(2))
 
 
 class VersionDialog(EngineTest):
@@ -341,12 +341,12 @@ class VersionDialog(EngineTest):
     )
 
     def test_escape_closes_it(self):
-        self.choose('ヘルプ', 'バージョン情報')
+        self.choose('mnuVer')
         self.assertEqual(self.js('return document.activeElement.id'), 'cmdClose')
         self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
         self.wait(lambda d: not self.js("return document.getElementById('frmVersion').open"))
         self.start(3, 2)
-        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.assertEqual(self.status(), ('S321', turns(1)))
 
 
 class ScreenReader(EngineTest):
@@ -358,16 +358,17 @@ class ScreenReader(EngineTest):
         self.start(3, 2)
         expected = [(c[0], 'button', c[0].get_attribute('aria-label')) for c in self.cells()]
         expected += [
-            (self.by_id('menubar'), 'menubar', 'メニュー'),
-            (self.by_id('mnuGame'), 'menuitem', 'ゲーム'),
+            (self.by_id('menubar'), 'menubar', text('menuBarName')),
+            (self.by_id('mnuGame'), 'menuitem', text('gameMenu')),
             (self.by_id('StatusBar1'), 'status', ''),
         ]
         # What each panel of the status bar tells, beside its text.
         self.assertEqual(
-            [self.by_id(p).get_attribute('aria-description') for p in ('panel1', 'panel2')], ['ステージ', 'ターン']
+            [self.by_id(p).get_attribute('aria-description') for p in ('panel1', 'panel2')],
+            [text('stagePanelDescription'), text('turnPanelDescription')],
         )
-        self.choose('ヘルプ', 'バージョン情報')
-        expected.append((self.by_id('frmVersion'), 'dialog', 'Zentile'))
+        self.choose('mnuVer')
+        expected.append((self.by_id('frmVersion'), 'dialog', text('boxTitle')))
         for element, role, name in expected:
             with self.subTest(role=role, name=name):
                 self.assertTrue(
@@ -420,11 +421,10 @@ class FitChecks:
         self.assertDrawnSharp('the board', *(['the caption'] if framed else []))
         self.by_id('mnuHelp').click()
         self.assertDrawnSharp('the menu')
-        self.menu_item('バージョン情報', self.by_id('menubar')).click()
+        self.menu_item(text('versionMenu'), self.by_id('menubar')).click()
         self.assertDrawnSharp('the version dialog')
         self.by_id('cmdClose').click()
-        self.choose('ゲーム', 'パスワード')
-        self.wait(lambda d: self.js("return document.getElementById('ask').open"))
+        self.open_password_box()
         self.assertDrawnSharp('the box')
         self.by_id('askInput').send_keys(Keys.ESCAPE)
         self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
@@ -511,11 +511,10 @@ class HighDensityDisplay(FitChecks, EngineTest):
                 g = self.on_screen(screen[0], screen[1], 2)
                 scale = self.assertCrispFit(g)
                 self.check_drawn_sharp(g['framed'])
-                self.choose('ヘルプ', 'バージョン情報')
+                self.choose('mnuVer')
                 self.assertInside(self.rect(self.by_id('frmVersion')), g['view'], 'the version dialog')
                 self.by_id('cmdClose').click()
-                self.choose('ゲーム', 'パスワード')
-                self.wait(lambda d: self.js("return document.getElementById('ask').open"))
+                self.open_password_box()
                 ask = self.by_id('ask')
                 self.assertInside(self.rect(ask), g['view'], 'the password box')
                 self.assertAlmostEqual(self.box_scale(ask), scale, places=3)
@@ -577,17 +576,9 @@ class Offline(EngineTest):
         self.stop_server()
         self.open_page()
         self.assertTrue(self.title_shown())
-        failed = self.engine.run_async(
-            'const failed = [];'
-            'for (const file of zentilePage.pictureFiles()) {'
-            '  const picture = new Image(); picture.src = file;'
-            '  await picture.decode().catch(() => failed.push(file));'
-            '}'
-            'return failed;'
-        )
-        self.assertEqual(failed, [], 'pictures that do not show offline')
+        self.assertEqual(self.pictures_that_fail_offline(), [], 'pictures that do not show offline')
         self.start(3, 2)
-        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.assertEqual(self.status(), ('S321', turns(1)))
         self.assertEqual(self.play_to_clear(2), CLEAR)
         self.answer_box()
 

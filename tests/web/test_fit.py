@@ -20,7 +20,9 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import page_test
+import shared_cases
 from page_test import PageTest
+from shared_cases import turns
 
 MARGIN = 2  # CSS pixels the page keeps free around the game
 TOUCH_TARGET = 24  # the smallest target for a finger
@@ -43,10 +45,10 @@ SCREENS = [
 
 # The longest text the game shows in a box, the notice after a four-colour
 # clear: wider than any screen's box, it wraps at the box's widest.
-LONG_NOTICE = 'このパスワードを作者にメールでお送り頂ければＺＴマスターとして認定されます。'
+LONG_NOTICE = shared_cases.text('masterNotice')
 
 # Every menu of the bar, each opened from a closed bar.
-MENUS = [('ゲーム',), ('ゲーム', 'スタート'), ('ゲーム', 'スタート', '３×３'), ('ゲーム', 'スタート', '５×５'), ('ゲーム', 'スタート', '７×７'), ('ヘルプ',)]
+MENUS = [node['name'] for node in shared_cases.facts()['menuBar'] if node['kind'] == 'menu']
 
 # Everything the page needs to judge a fit, measured in one go.
 GEOMETRY = """
@@ -258,10 +260,11 @@ class Fit(PageTest):
 
         for name, screen in SCREENS:
             view = self.on_screen(*screen)['view']
-            for path in MENUS:
+            for menu in MENUS:
+                path = shared_cases.menu_captions(menu)
                 what = ' › '.join(path)
                 with self.subTest(name, menu=what):
-                    self.choose(*path)
+                    self.choose(menu)
                     try:
                         *before, opened = self.js(OPEN_MENUS)
                         self.assertEqual(len(before), len(path) - 1)
@@ -287,7 +290,7 @@ class Fit(PageTest):
         self.assertGreaterEqual(g['game'][3] - g['game'][1], g['view'][1] / 2)
         self.assertTrue(g['framed'])
         caption = self.by_id('frameCaption')
-        self.assertEqual(caption.text, 'Zentile')
+        self.assertEqual(caption.text, shared_cases.text('boxTitle'))
         # The caption over the game, the width of its frame.
         caption_rect = self.rect(caption)
         self.assertAlmostEqual(caption_rect[3], g['game'][1], delta=0.01)
@@ -323,12 +326,14 @@ class Fit(PageTest):
         for title in ('mnuGame', 'mnuHelp'):
             self.assertTarget(self.by_id(title), TOUCH_TARGET, title)
         # Every item of the deepest menu path, open at once, inside the view.
-        self.choose('ゲーム', 'スタート', '７×７')
+        self.choose('mnu7_7')
         for item in self.driver.find_elements(By.CSS_SELECTOR, '#menubar [role=menuitem]'):
             if item.is_displayed():
                 self.assertTarget(item, TOUCH_TARGET, item.text)
                 self.assertInside(self.rect(item), view, item.text)
-        self.menu_item('2色', self.by_id('mnu7_7').find_element(By.XPATH, '..')).click()
+        self.menu_item(
+            shared_cases.menu_captions('mnu7_7_2c')[-1], self.by_id('mnu7_7').find_element(By.XPATH, '..')
+        ).click()
         self.settle()
         board = self.cells()
         self.assertEqual(len(board), 49)
@@ -338,8 +343,7 @@ class Fit(PageTest):
             self.assertInside(self.rect(cell), view, 'cell %d,%d' % (row, column))
 
         # The password box over the game, its field and buttons for a finger.
-        self.choose('ゲーム', 'パスワード')
-        self.wait(lambda d: self.js("return document.getElementById('ask').open"))
+        self.open_password_box()
         ask = self.by_id('ask')
         self.assertInside(self.rect(ask), view, 'the password box')
         for part in [self.by_id('askInput')] + ask.find_elements(By.TAG_NAME, 'button'):
@@ -348,9 +352,9 @@ class Fit(PageTest):
         self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
         self.settle()
 
-        self.choose('ヘルプ', 'バージョン情報')
+        self.choose('mnuVer')
         self.assertInside(self.rect(self.by_id('frmVersion')), view, 'the version dialog')
-        self.assertTarget(self.by_id('cmdClose'), TOUCH_TARGET, '閉じる')
+        self.assertTarget(self.by_id('cmdClose'), TOUCH_TARGET, 'the version dialog\'s close')
         self.by_id('cmdClose').click()
 
     def test_boxes_stay_over_the_game_and_inside_small_and_large_screens(self):
@@ -363,10 +367,10 @@ class Fit(PageTest):
             with self.subTest(name):
                 g = self.on_screen(*screen)
                 scale = self.scale_of(g)
-                self.choose('ヘルプ', 'バージョン情報')
+                self.choose('mnuVer')
                 version = self.by_id('frmVersion')
                 self.assertInside(self.rect(version), g['view'], 'the version dialog')
-                self.assertInside(self.rect(self.by_id('cmdClose')), g['view'], '閉じる')
+                self.assertInside(self.rect(self.by_id('cmdClose')), g['view'], 'the version dialog\'s close')
                 self.assertLessEqual(self.box_scale(version), scale + 1e-6)
                 if self.box_scale(version) < scale - 1e-6:
                     # Shrunk to the screen: as large as fits, not a smaller sharp step.
@@ -391,7 +395,7 @@ class Fit(PageTest):
         for name, screen in SCREENS:
             with self.subTest(name):
                 g = self.on_screen(*screen)
-                self.choose('ヘルプ', 'バージョン情報')
+                self.choose('mnuVer')
                 dialog, rule = self.js(VERSION_RULE)
                 version = self.by_id('frmVersion')
                 box = self.rect(version)
@@ -469,8 +473,7 @@ class Fit(PageTest):
     def test_turning_the_phone_in_a_box_keeps_it_usable(self):
         self.on_screen(*PORTRAIT)
         self.start(3, 2)
-        self.choose('ゲーム', 'パスワード')
-        self.wait(lambda d: self.js("return document.getElementById('ask').open"))
+        self.open_password_box()
         field = self.by_id('askInput')
         field.send_keys('wi')
         # Sideways, upright, then upright above an on-screen keyboard's height.
@@ -485,20 +488,20 @@ class Fit(PageTest):
         field.send_keys(Keys.ESCAPE)
         self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
         self.settle()
-        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.assertEqual(self.status(), ('S321', turns(1)))
 
     def test_the_fit_itself_moves_open_boxes(self):
         """Boxes in place as soon as the page has fitted to a resize that no
         visualViewport event follows."""
         for name, opening, box in (
-            ('password box', ('ゲーム', 'パスワード'), 'ask'),
-            ('version dialog', ('ヘルプ', 'バージョン情報'), 'frmVersion'),
+            ('password box', 'mnuPass', 'ask'),
+            ('version dialog', 'mnuVer', 'frmVersion'),
         ):
             with self.subTest(name):
                 self.emulate(*PORTRAIT)
                 with self.before_the_page(NO_VISUAL_VIEWPORT_EVENTS):
                     self.open_page()
-                self.choose(*opening)
+                self.choose(opening)
                 self.wait(lambda d: self.js('return arguments[0].open', self.by_id(box)))
                 for screen in (LANDSCAPE, (390, 420, 3, True)):
                     self.emulate(*screen)
@@ -508,15 +511,16 @@ class Fit(PageTest):
 
     def test_turning_the_phone_with_a_menu_open_keeps_it_usable(self):
         self.on_screen(*PORTRAIT)
-        self.choose('ゲーム', 'スタート', '３×３')
+        self.choose('mnu3_3')
         self.emulate(*LANDSCAPE)
         menubar = self.by_id('menubar')
-        item = self.menu_item('2色', menubar)
+        caption = shared_cases.menu_captions('mnu3_3_2c')[-1]
+        item = self.menu_item(caption, menubar)
         self.assertTrue(item.is_displayed())
-        self.assertInside(self.rect(item), self.geometry()['view'], '2色')
+        self.assertInside(self.rect(item), self.geometry()['view'], caption)
         item.click()
         self.settle()
-        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.assertEqual(self.status(), ('S321', turns(1)))
 
     def test_a_tap_after_a_refit_presses_once_where_it_lands(self):
         self.on_screen(*PORTRAIT)
@@ -538,7 +542,7 @@ class Fit(PageTest):
                 else:
                     cell.click()
                 self.settle()
-                self.assertEqual(self.status()[1], '%dターン' % turn)
+                self.assertEqual(self.status()[1], turns(turn))
 
 
 if __name__ == '__main__':

@@ -25,15 +25,18 @@ import subprocess
 import tempfile
 import threading
 
+import browser
 import page_test
+import shared_cases
 from browser import Browser
 from page_server import PageServer, late, reply
 from page_test import CLEAR, PageTest
+from shared_cases import turns
 
 SUB_PATH = 'games/zentile/'
 S321_A = b'S321\r\n1#0#0\r\n0#1#0\r\n0#0#1\r\n'
 S321_B = b'S321\r\n0#0#0\r\n0#1#0\r\n0#0#0\r\n'
-UNREADABLE = '読み込めません'
+UNREADABLE = shared_cases.text('stageFileUnreadable')
 
 
 class OfflineTest(PageTest):
@@ -66,13 +69,7 @@ class OfflineTest(PageTest):
 
     def close_site(self):
         try:
-            # The browser logs failed downloads and a refused worker; a script error is never logged.
-            errors = [
-                entry['message']
-                for entry in self.driver.get_log('browser')
-                if entry['level'] == 'SEVERE' and entry.get('source') != 'network'
-            ]
-            self.assertEqual(errors, [])
+            self.assertNoErrors(browser.script_errors(self.driver))
         finally:
             self.browser.quit()
             self.stop_server()
@@ -88,14 +85,6 @@ class OfflineTest(PageTest):
     def open_page(self, query=''):
         self.driver.get(self.page_url + query)
         self.wait(lambda d: self.js("return document.body && document.body.dataset.ready === 'true'"))
-
-    def run_async(self, script, *args):
-        """Runs script as the body of an async function and returns its result."""
-        return self.driver.execute_async_script(
-            'const done = arguments[arguments.length - 1];'
-            '(async () => {' + script + '})(...arguments).then(done, (e) => done("error: " + e));',
-            *args
-        )
 
     def worker_ready(self):
         """Waits until the worker of the page's folder is active; returns its cache's name."""
@@ -126,24 +115,13 @@ class OfflineTest(PageTest):
             'return (await c.keys()).map((r) => r.url.slice(location.href.length));'
         )
 
-    def pictures_that_fail_offline(self):
-        """The pictures of this screen that do not decode, fetched as the page fetches them."""
-        return self.run_async(
-            'const failed = [];'
-            'for (const file of zentilePage.pictureFiles()) {'
-            '  const picture = new Image(); picture.src = file;'
-            '  await picture.decode().catch(() => failed.push(file));'
-            '}'
-            'return failed;'
-        )
-
     def board(self):
         return [c[3] for c in self.cells()]
 
     def start_and_read_board(self):
         self.start(3, 2)
         board = self.board()
-        self.choose('ゲーム', '中止')
+        self.choose('mnuStop')
         return board
 
     def start_and_read_message(self):
@@ -154,14 +132,17 @@ class OfflineTest(PageTest):
         return text
 
     def serve_stages_noted(self, body, answer=None):
-        """Serves the stage file and notes each time the whole answer has been
-        sent; returns the event, which a test waits on."""
+        """Serves the stage file and notes each time an answer has ended, sent
+        whole or cut off by the page (which stops reading a file over its
+        limit); returns the event, which a test waits on."""
         sent = threading.Event()
         respond = answer or reply(200, body)
 
         def noted(handler):
-            respond(handler)
-            sent.set()
+            try:
+                respond(handler)
+            finally:
+                sent.set()
 
         self.server.answer('/Zentile.dat', noted)
         return sent
@@ -213,7 +194,7 @@ class OfflineAfterOneVisit(OfflineTest):
         self.wait(lambda d: self.js("return document.body.dataset.ready === 'true'"))
         self.assertTrue(self.title_shown())
         self.start(3, 2)
-        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.assertEqual(self.status(), ('S321', turns(1)))
         self.assertEqual(self.play_to_clear(2), CLEAR)
         self.answer_box()
         # Nothing of the game is kept: only this build's one cache, of site
@@ -415,7 +396,7 @@ class NewBuild(OfflineTest):
         """Closes the page: the server's blank page, outside the site's folder,
         until the new build has taken over."""
         with open(os.path.join(self.root, 'blank.html'), 'w', encoding='utf-8') as blank:
-            blank.write('<!DOCTYPE html><title>blank</title>')
+            blank.write('<!DOCTYPE html><title>blank</title><link rel="icon" href="data:,">')  # asks for no icon
         self.driver.get(self.server.url + 'blank.html')
         self.run_async(
             'for (;;) {'
@@ -482,7 +463,7 @@ class NewBuild(OfflineTest):
         self.assertEqual(self.build_marks(), ['2', '2'])
         self.assertEqual(self.picture_digest(changed), self.file_digest(changed))
         self.start(3, 2)
-        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.assertEqual(self.status(), ('S321', turns(1)))
 
     def test_sub_path_installs_and_plays_offline(self):
         self.first_visit()
@@ -493,7 +474,7 @@ class NewBuild(OfflineTest):
         self.driver.refresh()
         self.wait(lambda d: self.js("return document.body.dataset.ready === 'true'"))
         self.start(3, 2)
-        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.assertEqual(self.status(), ('S321', turns(1)))
 
 
 class WithoutTheWorker(OfflineTest):
@@ -533,7 +514,7 @@ class WithoutTheWorker(OfflineTest):
                 self.assertIn(registration, (None, [False, False]))
                 self.assertFalse(self.js('return !!navigator.serviceWorker.controller'))
                 self.start(3, 2)
-                self.assertEqual(self.status(), ('S321', '1ターン'))
+                self.assertEqual(self.status(), ('S321', turns(1)))
             self.close_site()
             self.open_site()
 
@@ -543,7 +524,7 @@ class WithoutTheWorker(OfflineTest):
         self.open_page()
         self.assertTrue(self.js('return !!navigator.serviceWorker.controller'))
         self.start(3, 2)
-        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.assertEqual(self.status(), ('S321', turns(1)))
 
 
 if __name__ == '__main__':

@@ -18,32 +18,33 @@ from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-import page_test
 import screens
 import shared_cases
-from browser import Browser
-from page_server import PageServer, endless, reply
+from page_server import endless, reply
 from page_test import CLEAR, PASSWORD_PREFIX, PageTest, finest_picture_scale, run_tests
+from shared_cases import cell_name, turns
 
 
 class Play(PageTest):
     def test_clear_by_clicks_then_next_stage(self):
         self.assertTrue(self.title_shown())
-        self.assertFalse(self.menu_enabled('ゲーム', '中止'))
-        self.start(3, 2)
+        self.assertFalse(self.menu_enabled('mnuStop'))
+        # Typed here on purpose, where every other test reads the game's
+        # facts: a wrong table of captions or texts would pass those.
+        self.choose_captions('ゲーム', 'スタート', '３×３', '2色')
         self.assertEqual(self.status(), ('S321', '1ターン'))
         self.assertEqual(len(self.cells()), 9)
-        self.assertFalse(self.menu_enabled('ゲーム', 'スタート'))
-        self.assertTrue(self.menu_enabled('ゲーム', '中止'))
+        self.assertFalse(self.menu_enabled('mnuStart'))
+        self.assertTrue(self.menu_enabled('mnuStop'))
 
         clicks = self.solve(2)
-        self.assertEqual(self.play_to_clear(2), CLEAR)
-        self.assertEqual(self.status()[1], '%dターン' % (len(clicks) + 1))
+        self.assertEqual(self.play_to_clear(2), 'ステージクリア')
+        self.assertEqual(self.status()[1], turns(len(clicks) + 1))
         self.answer_box()
         # The password comes over the next stage's board.
         text = self.box_text()
         self.assertRegex(text, '^' + PASSWORD_PREFIX + r'\S+$')
-        self.assertEqual(self.status(), ('S322', '1ターン'))
+        self.assertEqual(self.status(), ('S322', turns(1)))
         self.answer_box()
         self.assertEqual(len(self.cells()), 9)
         # The keyboard is back on the board after the box.
@@ -52,15 +53,15 @@ class Play(PageTest):
     def test_stop_returns_to_the_title(self):
         self.start(7, 2)
         self.assertEqual(len(self.cells()), 49)
-        self.choose('ゲーム', '中止')
+        self.choose('mnuStop')
         self.assertTrue(self.title_shown())
         self.assertEqual(self.status(), ('', ''))
         self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, '#picField .cell')), 1)
-        self.assertTrue(self.menu_enabled('ゲーム', 'スタート'))
+        self.assertTrue(self.menu_enabled('mnuStart'))
 
     def test_locked_modes_do_nothing(self):
-        self.assertFalse(self.menu_enabled('ゲーム', 'スタート', '３×３', '3色'))
-        self.choose('ゲーム', 'スタート', '３×３', '3色')
+        self.assertFalse(self.menu_enabled('mnu3_3_3c'))
+        self.choose('mnu3_3_3c')
         self.assertTrue(self.title_shown())
 
     def test_keyboard_play_with_focus_mark(self):
@@ -72,30 +73,30 @@ class Play(PageTest):
         def mark():
             return self.js("return getComputedStyle(document.activeElement, '::after').content")
 
-        self.assertRegex(focused(), '^1行1列 ')
+        self.assertRegex(focused(), '^' + cell_name(1, 1))
         self.assertEqual(mark(), 'none')  # no mark in a game the mouse started
         body = self.driver.switch_to.active_element
         body.send_keys(Keys.ARROW_LEFT)  # the edge holds the focus
-        self.assertRegex(focused(), '^1行1列 ')
+        self.assertRegex(focused(), '^' + cell_name(1, 1))
         self.driver.switch_to.active_element.send_keys(Keys.ARROW_RIGHT)
         self.driver.switch_to.active_element.send_keys(Keys.ARROW_DOWN)
-        self.assertRegex(focused(), '^2行2列 ')
+        self.assertRegex(focused(), '^' + cell_name(2, 2))
         self.assertNotEqual(mark(), 'none')
         before = [c[3] for c in self.cells()]
         self.driver.switch_to.active_element.send_keys(Keys.SPACE)
         self.settle()
-        self.assertEqual(self.status()[1], '2ターン')
+        self.assertEqual(self.status()[1], turns(2))
         self.assertNotEqual([c[3] for c in self.cells()], before)
         self.driver.switch_to.active_element.send_keys(Keys.RETURN)
         self.settle()
-        self.assertEqual(self.status()[1], '3ターン')
+        self.assertEqual(self.status()[1], turns(3))
         self.assertEqual([c[3] for c in self.cells()], before)  # two colours: twice is back
 
         # Played to the clear with the keyboard alone.
         for k in self.solve(2):
             row, column = divmod(k, 3)
             self.js('arguments[0].focus()', self.cells()[k][0])
-            self.assertRegex(focused(), '^%d行%d列 ' % (row + 1, column + 1))
+            self.assertRegex(focused(), '^' + cell_name(row + 1, column + 1))
             self.driver.switch_to.active_element.send_keys(Keys.SPACE)
             self.settle()
         self.assertEqual(self.box_text(), CLEAR)
@@ -108,8 +109,8 @@ class Play(PageTest):
         for key in (Keys.ARROW_DOWN, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.RETURN):
             self.driver.switch_to.active_element.send_keys(key)
         self.settle()
-        self.assertEqual(self.status(), ('S321', '1ターン'))
-        self.assertRegex(self.js("return document.activeElement.getAttribute('aria-label')"), '^1行1列 ')
+        self.assertEqual(self.status(), ('S321', turns(1)))
+        self.assertRegex(self.js("return document.activeElement.getAttribute('aria-label')"), '^' + cell_name(1, 1))
 
     def test_tap_plays_like_a_click(self):
         self.start(3, 2)
@@ -121,7 +122,7 @@ class Play(PageTest):
         try:
             for kind, points in (('touchStart', [{'x': x, 'y': y}]), ('touchEnd', [])):
                 self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': points})
-            self.wait(lambda d: self.status()[1] == '2ターン')
+            self.wait(lambda d: self.status()[1] == turns(2))
         finally:
             self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
 
@@ -153,12 +154,12 @@ class Play(PageTest):
         self.start(3, 2)
         names = [c[0].get_attribute('aria-label') for c in self.cells()]
         states = [c[3] for c in self.cells()]
-        colour = {0: '灰色', 1: '赤'}
-        self.assertEqual(names, ['%d行%d列 %s' % (i // 3 + 1, i % 3 + 1, colour[s]) for i, s in enumerate(states)])
+        colour = {row['state']: row['name'] for row in shared_cases.load('cell-states.json')['states']}
+        self.assertEqual(names, [cell_name(i // 3 + 1, i % 3 + 1) + colour[s] for i, s in enumerate(states)])
         self.assertEqual(self.by_id('StatusBar1').get_attribute('role'), 'status')
         for box in ('box', 'ask', 'frmVersion'):
             label = self.by_id(box).get_attribute('aria-labelledby')
-            self.assertEqual(self.by_id(label).get_attribute('textContent'), 'Zentile')
+            self.assertEqual(self.by_id(label).get_attribute('textContent'), shared_cases.text('boxTitle'))
         self.assertEqual(self.by_id('menubar').get_attribute('role'), 'menubar')
 
     def test_cells_named_for_every_colour(self):
@@ -171,7 +172,7 @@ class Play(PageTest):
             if click is not None:
                 self.click(self.cells()[click][0])
             expected = [
-                '%d行%d列 %s' % (i // 3 + 1, i % 3 + 1, names[key if key < 4 else 7])
+                cell_name(i // 3 + 1, i % 3 + 1) + names[key if key < 4 else 7]
                 for i, (_, _, _, key) in enumerate(self.cells())
             ]
             self.assertEqual([c[0].get_attribute('aria-label') for c in self.cells()], expected)
@@ -210,7 +211,7 @@ class Play(PageTest):
             self.settle()
             self.assertEqual(
                 (self.focused_cell(), self.status()[1]),
-                (hold['focus'], '%dターン' % hold['turn']),
+                (hold['focus'], turns(hold['turn'])),
                 '%(key)s held for %(repeats)d repeats' % hold,
             )
         turned = [1 - s if i in cases['turned'] else s for i, s in enumerate(start)]
@@ -261,8 +262,7 @@ class Touch(PageTest):
 
     def test_first_tap_presses_the_framed_cell(self):
         def return_in_the_password_box():
-            self.choose('ゲーム', 'パスワード')
-            self.wait(lambda d: self.js("return document.getElementById('ask').open"))
+            self.open_password_box()
             self.by_id('askInput').send_keys(Keys.RETURN)
             self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
             self.settle()
@@ -281,10 +281,10 @@ class Touch(PageTest):
                 index = int(framed.get_attribute('data-index'))
                 before = [c[3] for c in self.cells()]
                 self.touch(*self.centre(framed))
-                self.assertEqual(self.status()[1], '2ターン')
+                self.assertEqual(self.status()[1], turns(2))
                 self.assertNotEqual([c[3] for c in self.cells()][index], before[index])
                 self.assertFalse(self.mark_shown())  # a finger hides the mark again
-                self.choose('ゲーム', '中止')
+                self.choose('mnuStop')
 
     def test_quick_taps_each_press_once(self):
         self.start(3, 2)
@@ -292,7 +292,7 @@ class Touch(PageTest):
         before = [c[3] for c in self.cells()]
         for cell in (centre, centre, corner):
             self.touch(*self.centre(cell))
-        self.assertEqual(self.status()[1], '4ターン')
+        self.assertEqual(self.status()[1], turns(4))
         after = [c[3] for c in self.cells()]
         # Twice on the centre is no change there; the corner and its two neighbours flip.
         self.assertEqual([i for i in range(9) if after[i] != before[i]], [0, 1, 3])
@@ -308,9 +308,9 @@ class Touch(PageTest):
         for kind in ('keyDown', 'keyUp'):
             event = {'type': kind, 'key': ' ', 'code': 'Space', 'windowsVirtualKeyCode': 32}
             self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', dict(event, text=' ') if kind == 'keyDown' else event)
-        self.wait(lambda d: self.status()[1] != '1ターン')
+        self.wait(lambda d: self.status()[1] != turns(1))
         self.settle()
-        self.assertEqual(self.status()[1], '3ターン')
+        self.assertEqual(self.status()[1], turns(3))
 
     def test_long_press_on_a_cell_neither_selects_nor_opens_a_menu(self):
         self.start(3, 2)
@@ -378,34 +378,33 @@ class Passwords(PageTest):
         self.driver.refresh()  # nothing is saved: the page starts afresh
         self.open_page()
         self.assertTrue(self.title_shown())
-        self.assertFalse(self.menu_enabled('ゲーム', 'スタート', '３×３', '3色'))
+        self.assertFalse(self.menu_enabled('mnu3_3_3c'))
 
         self.ask('not a password')
         self.assertTrue(self.title_shown())
         self.assertFalse(self.js("return document.getElementById('box').open"))
 
         self.ask(password)
-        self.assertEqual(self.status(), ('S322', '1ターン'))
+        self.assertEqual(self.status(), ('S322', turns(1)))
         self.assertEqual(len(self.cells()), 9)
 
         # During a game: the running board gives way to the password's stage.
-        self.choose('ゲーム', '中止')
+        self.choose('mnuStop')
         self.start(7, 2)
         self.ask(password)
-        self.assertEqual(self.status(), ('S322', '1ターン'))
+        self.assertEqual(self.status(), ('S322', turns(1)))
         self.assertEqual(len(self.cells()), 9)
         self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, '#picField .cell')), 9)
 
     def test_escape_cancels_the_password_box(self):
         self.start(3, 2)
-        self.choose('ゲーム', 'パスワード')
-        self.wait(lambda d: self.js("return document.getElementById('ask').open"))
+        self.open_password_box()
         self.by_id('askInput').send_keys('wipe', Keys.ESCAPE)
         self.wait(lambda d: not self.js("return document.getElementById('ask').open"))
-        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.assertEqual(self.status(), ('S321', turns(1)))
         self.assertIn(1, [c[3] for c in self.cells()])  # not wiped
         self.click(self.cells()[0][0])  # and the page still plays
-        self.assertEqual(self.status()[1], '2ターン')
+        self.assertEqual(self.status()[1], turns(2))
 
 
 class Boxes(PageTest):
@@ -421,7 +420,7 @@ class Boxes(PageTest):
         self.answer_box()
         self.assertTrue(self.box_text().startswith(PASSWORD_PREFIX))
         self.answer_box()
-        self.assertEqual(self.status(), ('S322', '1ターン'))
+        self.assertEqual(self.status(), ('S322', turns(1)))
         self.assertEqual(len(self.cells()), 9)
 
     def test_escape_answers_a_message_box(self):
@@ -430,9 +429,9 @@ class Boxes(PageTest):
         self.answer_box(Keys.ESCAPE)
         self.assertTrue(self.box_text().startswith(PASSWORD_PREFIX))
         self.answer_box(Keys.ESCAPE)
-        self.assertEqual(self.status(), ('S322', '1ターン'))
+        self.assertEqual(self.status(), ('S322', turns(1)))
         self.click(self.cells()[4][0])
-        self.assertEqual(self.status()[1], '2ターン')
+        self.assertEqual(self.status()[1], turns(2))
 
     def test_reload_during_a_game(self):
         self.start(5, 2)
@@ -442,18 +441,18 @@ class Boxes(PageTest):
         self.assertTrue(self.title_shown())
         self.assertEqual(self.status(), ('', ''))
         self.start(5, 2)
-        self.assertEqual(self.status(), ('S521', '1ターン'))
+        self.assertEqual(self.status(), ('S521', turns(1)))
         self.assertEqual(len(self.cells()), 25)
 
     def test_version_dialog_opens_once_and_leaves_the_game_playable(self):
-        self.choose('ヘルプ', 'バージョン情報')
-        self.choose('ヘルプ', 'バージョン情報')
+        self.choose('mnuVer')
+        self.choose('mnuVer')
         dialogs = self.driver.find_elements(By.CSS_SELECTOR, 'dialog[open]')
         self.assertEqual([d.get_attribute('id') for d in dialogs], ['frmVersion'])
         self.assertRegex(self.by_id('Label4').text, r'^Ver\.\d+\.\d\d$')
         # Modeless: the game goes on beside it.
         self.start(3, 2)
-        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.assertEqual(self.status(), ('S321', turns(1)))
         self.by_id('cmdClose').click()
         self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, 'dialog[open]'), [])
 
@@ -464,7 +463,7 @@ class StageFileFromTheServer(PageTest):
     server's own ways to fail, which stand for the desktop's file-system rows."""
 
     S321 = b'S321\r\n1#0#0\r\n0#1#0\r\n0#0#1\r\n'
-    UNREADABLE = ['Zentile.dat', 'S321', '読み込めません']
+    UNREADABLE = ['Zentile.dat', 'S321', shared_cases.text('stageFileUnreadable')]
 
     def rows(self):
         """(name, answer, board size, colours, the board or None, what the message names)"""
@@ -482,7 +481,18 @@ class StageFileFromTheServer(PageTest):
             ('body cut short', reply(200, self.S321, length=len(self.S321) + 5000), 3, 2, None, self.UNREADABLE),
             ('oversized body', reply(200, b'/' * (2 << 20)), 3, 2, None, self.UNREADABLE),
             ('endless body', endless(), 3, 2, None, self.UNREADABLE),
-            ('100 KB number', reply(200, b'S321\r\n0#1#' + b'7' * 100000), 3, 2, None, ['S321', '行: 2', '「7777777777']),
+            (
+                '100 KB number',
+                reply(200, b'S321\r\n0#1#' + b'7' * 100000),
+                3,
+                2,
+                None,
+                [
+                    'S321',
+                    shared_cases.text('stageLineLabel') + '2',
+                    shared_cases.text('stageValueBefore') + '7777777777',
+                ],
+            ),
         ]
 
     def test_hostile_files(self):
@@ -494,26 +504,26 @@ class StageFileFromTheServer(PageTest):
                     text = self.box_text(timeout=30)
                     for part in mentions:
                         self.assertIn(part, text)
-                    self.assertIn('タイトル画面に戻ります。', text)
+                    self.assertIn(shared_cases.text('backToTitle'), text)
                     self.answer_box()
                     self.assertTrue(self.title_shown())
-                    self.assertTrue(self.menu_enabled('ゲーム', 'スタート'))
+                    self.assertTrue(self.menu_enabled('mnuStart'))
                 else:
                     # A state without a colour shows as the one colour they share.
                     self.assertEqual([c[3] for c in self.cells()], [v if 0 <= v <= 3 else 4 for v in board])
-                    self.choose('ゲーム', '中止')
+                    self.choose('mnuStop')
                 # Each start fetches the file anew: the shipped one plays again.
                 self.server.forget()
                 self.start(3, 2)
-                self.assertEqual(self.status(), ('S321', '1ターン'))
+                self.assertEqual(self.status(), ('S321', turns(1)))
                 self.assertEqual(len(self.cells()), 9)
-                self.choose('ゲーム', '中止')
+                self.choose('mnuStop')
 
     def test_edited_file_takes_effect_at_the_next_start(self):
         self.server.answer('/Zentile.dat', reply(200, self.S321))
         self.start(3, 2)
         self.assertEqual([c[3] for c in self.cells()], [1, 0, 0, 0, 1, 0, 0, 0, 1])
-        self.choose('ゲーム', '中止')
+        self.choose('mnuStop')
         self.server.answer('/Zentile.dat', reply(200, b'S321\r\n0#0#0\r\n0#1#0\r\n0#0#0\r\n'))
         self.start(3, 2)
         self.assertEqual([c[3] for c in self.cells()], [0, 0, 0, 0, 1, 0, 0, 0, 0])
@@ -532,7 +542,7 @@ class FailedLoad(PageTest):
                 self.driver.get(self.server.url)
                 self.wait(lambda d: self.by_id('loadError').is_displayed())
                 self.assertFalse(self.by_id('window').is_displayed())
-                self.assertIn('読み込めませんでした', self.by_id('loadError').text)
+                self.assertIn(shared_cases.text('loadError'), self.by_id('loadError').text)
         self.driver.get_log('browser')  # the module's own abort is logged as an error
 
 
@@ -617,7 +627,7 @@ class LooksLikeTheDesktop(PageTest):
         colour by colour, and the boxes in the window's own face and ink."""
         desktop_version, desktop_box = self.desktop('3-version.png'), self.desktop('5-box-2.png')
         self.assertTrue(desktop_version and desktop_box, 'no desktop screenshots: tst_realwindow makes them')
-        self.choose('ヘルプ', 'バージョン情報')
+        self.choose('mnuVer')
         version = screens.load(self.by_id('versionBody').screenshot_as_png)
         self.by_id('cmdClose').click()
         self.assertEqual(version.size, desktop_version.size)
@@ -658,8 +668,7 @@ class LooksLikeTheDesktop(PageTest):
         message = screens.load(self.by_id('box').screenshot_as_png)
         text = self.rect_in(self.by_id('box'), self.by_id('boxText'))
         self.answer_box()
-        self.choose('ゲーム', 'パスワード')
-        self.wait(lambda d: self.js("return document.getElementById('ask').open"))
+        self.open_password_box()
         ask = screens.load(self.by_id('ask').screenshot_as_png)
         field = self.rect_in(self.by_id('ask'), self.by_id('askInput'))
         self.by_id('askInput').send_keys(Keys.ESCAPE)
@@ -709,11 +718,7 @@ class HighDensityScreen(PageTest):
     """Two device pixels per pixel: the game at a scale where each of its
     pixels covers whole device pixels, the pictures drawn for the density."""
 
-    @classmethod
-    def setUpClass(cls):
-        cls.server = PageServer(page_test.SITE)
-        cls.browser = Browser(scale=2)
-        cls.driver = cls.browser.driver
+    scale = 2
 
     def game_scale(self):
         return self.js(
@@ -836,14 +841,14 @@ class AttractLoop(PageTest):
         self.wait(lambda d: shown(d) == 'opening1.webp', timeout=15)
         self.wait(lambda d: shown(d) == 'opening0.webp', timeout=12)
         self.start(3, 2)
-        self.assertEqual(self.status(), ('S321', '1ターン'))
+        self.assertEqual(self.status(), ('S321', turns(1)))
         self.click(self.cells()[4][0])
-        self.assertEqual(self.status()[1], '2ターン')
+        self.assertEqual(self.status()[1], turns(2))
         self.driver.switch_to.active_element.send_keys(Keys.ARROW_RIGHT)
         self.driver.switch_to.active_element.send_keys(Keys.SPACE)
         self.settle()
-        self.assertEqual(self.status()[1], '3ターン')
-        self.assertRegex(self.js("return document.activeElement.getAttribute('aria-label')"), '^2行3列 ')
+        self.assertEqual(self.status()[1], turns(3))
+        self.assertRegex(self.js("return document.activeElement.getAttribute('aria-label')"), '^' + cell_name(2, 3))
 
 
 if __name__ == '__main__':
