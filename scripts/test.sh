@@ -40,8 +40,10 @@ report() {
     trap - EXIT
     set +e
     if [ -n "$failed" ]; then
-        echo "== the stages beside the dev tests failed; the end of their output:"
-        tail -n 100 "$logs/beside.log"
+        echo "== the stages beside the dev tests failed; their errors, then the end of their output:"
+        grep -E 'error|FAILED' "$logs/beside.log"
+        echo "..."
+        tail -n 40 "$logs/beside.log"
     fi
     echo
     echo "Seconds per stage (those marked + ran beside the dev tests):"
