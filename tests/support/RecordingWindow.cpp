@@ -11,17 +11,10 @@ namespace zentile::test {
 
 namespace {
 
-const char* NameOf(Screen screen)
+// The screens by the names both windows give their elements.
+std::string NameOf(Screen screen)
 {
-    switch (screen) {
-    case Screen::fraTitle:
-        return "fraTitle";
-    case Screen::fraOpening:
-        return "fraOpening";
-    case Screen::picField:
-        return "picField";
-    }
-    return "?";
+    return std::string(look::kScreenNames.at(static_cast<std::size_t>(screen)));
 }
 
 const char* NameOf(Timer timer)
