@@ -7,23 +7,26 @@
 import js from '@eslint/js';
 import globals from 'globals';
 
-// What the build puts into the page's script and the worker with the stage
-// file's reader (src/web/page/zentile-stage-file.js).
+// What the build puts into the worker with the stage file's reader
+// (src/web/page/zentile-stage-file.js).
 const stageFile = { kDataFile: 'readonly', readDataFile: 'readonly' };
 
 export default [
   js.configs.recommended,
   {
+    // The page's script: the template, with the head loader's compiled module,
+    // and its parts, which the build joins inside the template's function.
+    // What each takes from the others and gives them it names in its header
+    // (/* global */ and /* exported */); around the parts are the head's
+    // picture format and the template's facts and module settings.
     files: ['src/web/page/zentile-page.js'],
+    languageOptions: { sourceType: 'script', globals: { ...globals.browser, zentileWasm: 'readonly' } },
+  },
+  {
+    files: ['src/web/page/script/*.js'],
     languageOptions: {
       sourceType: 'script',
-      globals: {
-        ...globals.browser,
-        ...stageFile,
-        // Written by the head's loader in the page.
-        zentileWasm: 'readonly',
-        zentileWebp: 'readonly',
-      },
+      globals: { ...globals.browser, zentileWebp: 'readonly', zentileFacts: 'readonly', Module: 'readonly' },
     },
   },
   {

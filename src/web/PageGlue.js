@@ -2,13 +2,14 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The module's calls into the page's script (zentilePage, page/zentile-page.js),
-// declared in PageGlue.h and linked in as a JavaScript library
-// (--js-library): a call the C++ makes that is not here fails the link as an
-// undefined symbol. The page's build checks that every zentilePage function
-// named here is one the page's script gives (check_glue.js). Texts come as
-// UTF-8, flags as 0 or 1. The three that wait for the player or the host are
-// Asyncify imports (ASYNCIFY_IMPORTS in CMakeLists.txt).
+// The module's calls into the page's script (zentilePage, page/zentile-page.js
+// around its parts in page/script/), declared in PageGlue.h and linked in as
+// a JavaScript library (--js-library): a call the C++ makes that is not here
+// fails the link as an undefined symbol. The page's build checks that every
+// zentilePage function named here is one the page's script gives
+// (check_glue.js). Texts come as UTF-8, flags as 0 or 1. The three that wait
+// for the player or the host are Asyncify imports (ASYNCIFY_IMPORTS in
+// CMakeLists.txt).
 mergeInto(LibraryManager.library, {
   page_idle: function () {
     zentilePage.idle();

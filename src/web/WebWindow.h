@@ -16,10 +16,10 @@
 
 namespace zentile {
 
-// The window operations for the browser. The page (page/zentile-page.js)
-// owns the elements; this class keeps what the game reads back (menu states,
-// cell geometry) on the C++ side, so that a query never has to cross into
-// JavaScript, and hands every change to the page.
+// The window operations for the browser. The page's script (its parts in
+// page/script/) owns the elements; this class keeps what the game reads back
+// (menu states, cell geometry) on the C++ side, so that a query never has to
+// cross into JavaScript, and hands every change to the page.
 class WebWindow : public WindowOps {
 public:
     void SetVisible(Screen screen, bool visible) override;

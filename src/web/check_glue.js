@@ -4,7 +4,8 @@
 
 // Checks that every function of the page's script the module's library
 // (PageGlue.js) calls, zentilePage.<name>, is one the script's zentilePage
-// gives: the properties of the object its function returns. The linker checks
+// gives: the properties of the object its function returns, in the script
+// as the build joins it from its parts. The linker checks
 // the library's names against the C++; this checks the other side, at build
 // time rather than when a player reaches the call. It also checks that the
 // library's functions that wait (Asyncify.handleAsync) are exactly the

@@ -33,9 +33,10 @@ icons.
 The facts are those the facts program wrote (FACTS.json), and those given:
 --text a file's text as it is (the compressed scripts), --base64 a file's
 bytes in base64 (the module's code), --include a template filled with the
-same facts (the stage file's reader), --site the site's files, those LIST
-names one a line, with the SHA-256 of each (SITE_FILES) and the build's name
-(BUILD), a digest of that list, for the service worker. What is filled in is
+same facts (the stage file's reader; several under one name are joined in
+the order given: the parts of the page's script), --site the site's files,
+those LIST names one a line, with the SHA-256 of each (SITE_FILES) and the
+build's name (BUILD), a digest of that list, for the service worker. What is filled in is
 not read again for names. A name without a fact, a fact of a kind the
 template's language cannot hold, a given fact the template does not name,
 or a file in the site folder that LIST does not name (nor is the output)
@@ -321,8 +322,11 @@ def main():
         given[name] = base64.b64encode(read(path, 'rb')).decode('ascii')
     if options.site:
         given.update(site_files(options.site, options.output, options.site_files))
+    included = {}
     for name, path in options.include:
-        given[name] = fill(path, read(path), facts)
+        included.setdefault(name, []).append(fill(path, read(path), facts))
+    for name, parts in included.items():
+        given[name] = '\n'.join(parts)
     for name in given:
         if name in facts:
             fail('%s is a fact of %s already' % (name, options.facts))

@@ -242,6 +242,14 @@ class Refusals(unittest.TestCase):
                     with open(os.path.join(folder, 'out'), encoding='utf-8') as f:
                         self.assertEqual(f.read(), output)
 
+    def test_files_included_under_one_name_join_in_order(self):
+        # As the page's script is joined from its parts, each filled with the facts.
+        files = dict(FILL_FILES, **{'first.js': 'const a = "{{TITLE}}";\n', 'second.js': 'const b = a;\n'})
+        parts = ['--include', 'STAGE_READER=first.js', '--include', 'STAGE_READER=second.js']
+        status, errors, written = run(FILL, files, ['--template', 'page.js', '--output', 'out.js'] + parts)
+        self.assertEqual((status, errors), (0, ''))
+        self.assertEqual(written['out.js'], 'const title = "Zentile";\nconst a = "Zentile";\n\nconst b = a;\n\n')
+
     def test_the_worker_lists_the_declared_files_only(self):
         _, _, written = run(FILL, FILL_FILES, WORKER)
         listed = written['site/worker.js'].split("'")[1]
