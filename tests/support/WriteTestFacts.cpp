@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -72,10 +73,21 @@ std::string Passwords()
     return Object(members, "  ");
 }
 
+using NamedText = std::pair<const char*, std::string_view>;
+
+// Texts by name, as a JSON object.
+std::string TextObject(std::span<const NamedText> texts)
+{
+    std::vector<std::pair<std::string, std::string>> members;
+    for (const auto& [name, text] : texts)
+        members.emplace_back(name, Quoted(text));
+    return Object(members, "  ");
+}
+
 std::string Texts()
 {
     using namespace zentile::texts;
-    const std::pair<const char*, std::string_view> texts[] = {
+    const NamedText texts[] = {
         {"boxTitle", kBoxTitle},
         {"pageDescription", kPageDescription},
         {"gameMenu", kGameMenu},
@@ -104,10 +116,7 @@ std::string Texts()
         {"loadError", kLoadError},
         {"menuBarName", kMenuBarName},
     };
-    std::vector<std::pair<std::string, std::string>> members;
-    for (const auto& [name, text] : texts)
-        members.emplace_back(name, Quoted(text));
-    return Object(members, "  ");
+    return TextObject(texts);
 }
 
 // The fixed parts of the texts put together from parts: a stage file's
@@ -115,7 +124,7 @@ std::string Texts()
 std::string TextParts()
 {
     using namespace zentile::texts;
-    const std::pair<const char*, std::string_view> parts[] = {
+    const NamedText parts[] = {
         {"stageFileMissing", kStageFileMissing},
         {"stageFileUnreadable", kStageFileUnreadable},
         {"stageRowShort", kStageRowShort},
@@ -129,10 +138,7 @@ std::string TextParts()
         {"rowSuffix", kRowSuffix},
         {"columnSuffix", kColumnSuffix},
     };
-    std::vector<std::pair<std::string, std::string>> members;
-    for (const auto& [name, text] : parts)
-        members.emplace_back(name, Quoted(text));
-    return Object(members, "  ");
+    return TextObject(parts);
 }
 
 // The menu tree in table order; a node's parent is its index, or null for
